@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs, with apt, whatever the build (and with --test, the test suite) needs
+# and this machine lacks. Does nothing when everything is already there.
+set -euo pipefail
+
+build_packages=(
+  cmake make g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  libgl-dev
+  fonts-liberation fonts-comic-neue fonts-linuxlibertine fonts-dejavu-core
+)
+test_packages=(
+  xvfb xauth x11-utils xdotool imagemagick
+  dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
+  desktop-file-utils appstream dpkg-dev file
+)
+
+packages=("${build_packages[@]}")
+if [[ "${1:-}" == "--test" ]]; then
+  packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null || true)
+  [[ "$status" == ii* ]] || missing+=("$package")
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+if ((EUID != 0)); then
+  sudo_cmd=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -q
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Amberdoor with its tests and runs them all.
+#   ./test.sh             the normal build, in build-tests/
+#   ./test.sh --sanitize  the same tests built with AddressSanitizer and
+#                         UndefinedBehaviorSanitizer, in build-sanitize/
+set -euo pipefail
+cd "$(dirname "$0")"
+
+build_dir=build-tests
+cmake_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON)
+if [[ "${1:-}" == "--sanitize" ]]; then
+  build_dir=build-sanitize
+  cmake_options=(-DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DAMBERDOOR_SANITIZE=ON)
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
+
+./scripts/install-deps.sh --test
+cmake -S . -B "$build_dir" "${cmake_options[@]}" >/dev/null
+cmake --build "$build_dir" -j"$(nproc)"
+cd "$build_dir"
+ctest --output-on-failure -j"$(nproc)"

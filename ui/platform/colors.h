@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QtGlobal>
+
+namespace platform {
+
+// The fixed 16-colour palette, entries 0 (black) to 15 (white).
+QColor paletteColor(int index);
+
+// A colour value as the windows describe them: &H00BBGGRR& is a fixed
+// colour by its blue, green and red bytes; &H800000nn& is the system colour
+// number nn (4 menu, 5 window, 8 window text, 15 button face, 18 button
+// text), taken from the application's palette.
+QColor systemOrFixedColor(quint32 value);
+
+namespace color {
+inline constexpr quint32 kPink = 0x008080FF;
+inline constexpr quint32 kBlue = 0x00FF0000;
+inline constexpr quint32 kRed = 0x000000FF;
+inline constexpr quint32 kBlack = 0x00000000;
+inline constexpr quint32 kMenu = 0x80000004;
+inline constexpr quint32 kWindow = 0x80000005;
+inline constexpr quint32 kWindowText = 0x80000008;
+inline constexpr quint32 kButtonFace = 0x8000000F;
+inline constexpr quint32 kButtonText = 0x80000012;
+} // namespace color
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The program's one title for boxes that have none of their own.
+inline const QString kApplicationTitle = QStringLiteral("Amberdoor.");
+
+// Message boxes and input boxes. Windows ask for them through this interface
+// only, so that tests can answer them.
+class Dialogs
+{
+public:
+    enum class Icon { None, Error, Question };
+    enum class Buttons { Ok, RetryCancel };
+    enum class Answer { Ok, Retry, Cancel };
+
+    virtual ~Dialogs() = default;
+
+    // Shows the text and waits for a button. An empty title means the
+    // application title. Closing a Retry/Cancel box answers Cancel.
+    virtual Answer message(const QString &text, const QString &title = {},
+                           Icon icon = Icon::None, Buttons buttons = Buttons::Ok) = 0;
+
+    // Asks for one line of text. Returns it exactly as typed; Cancel or
+    // closing the box returns the empty text.
+    virtual QString input(const QString &prompt) = 0;
+};
+
+} // namespace platform

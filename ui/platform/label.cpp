@@ -1,0 +1,58 @@
+#include "ui/platform/label.h"
+
+#include <QEvent>
+
+namespace platform {
+
+Label::Label(const QString &text, QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setOpenExternalLinks(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setText(text);
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    fitToText();
+}
+
+void Label::setCaption(const QString &text)
+{
+    setText(text);
+    fitToText();
+}
+
+void Label::setTransparent()
+{
+    setAutoFillBackground(false);
+}
+
+void Label::setSingleBorder()
+{
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+}
+
+void Label::fitToText()
+{
+    if (!m_autoSize)
+        return;
+    if (wordWrap()) {
+        resize(width(), heightForWidth(width()));
+        return;
+    }
+    resize(sizeHint());
+}
+
+} // namespace platform

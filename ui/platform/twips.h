@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+#include <cmath>
+
+namespace platform {
+
+// Windows are laid out in twips: 1440 to the inch, 15 to a pixel at 96 dots
+// per inch. Qt scales the pixels for high-density screens.
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int twipsToPixels(int twips)
+{
+    // Rounds half away from zero, so that -15 twips is -1 pixel.
+    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+
+// A rectangle given in twips. Each edge is rounded on its own, so controls
+// that touch in twips touch in pixels.
+inline QRect twipsRect(int left, int top, int width, int height)
+{
+    const int x = twipsToPixels(left);
+    const int y = twipsToPixels(top);
+    return QRect(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);
+}
+
+inline void placeInTwips(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twipsRect(left, top, width, height));
+}
+
+} // namespace platform
