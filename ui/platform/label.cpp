@@ -1,6 +1,7 @@
 #include "ui/platform/label.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 
 namespace platform {
 
@@ -53,6 +54,13 @@ void Label::fitToText()
         return;
     }
     resize(sizeHint());
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    Label::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
 }
 
 } // namespace platform

@@ -36,4 +36,19 @@ private:
     bool m_autoSize = false;
 };
 
+// A label that reports a mouse click on it.
+class ClickableLabel : public Label
+{
+    Q_OBJECT
+
+public:
+    using Label::Label;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
 } // namespace platform
