@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/platform/refocus.h"
+
+#include <QDialog>
+
+class QPushButton;
+namespace platform {
+class Label;
+}
+
+// The story window: a title band, the Starring line, the story, a closing
+// note and the treatment button, which runs the main window's calculator on
+// the crush's name and the user's name and then closes the window.
+//
+// One instance shows one story: the wizard makes a new window each time,
+// fills it with story() and shows it modal over the main window.
+class Form3 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Form3(platform::Refocus refocus, QWidget *owner = nullptr);
+
+    // Fills the window from the wizard's answers; it stays hidden. nameur is
+    // the user's name, name1 the crush's, sex "he" or "she" and sex1 the
+    // matching "His" or "Her".
+    void story(const QString &nameur, const QString &name1, const QString &adj1,
+               const QString &sex, const QString &name2, const QString &adj4,
+               const QString &place2, const QString &sex1);
+
+protected:
+    // The window has no Cancel button: Esc leaves it open.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void Command1_Click();
+
+    platform::Refocus m_refocus;
+
+    // The two names the treatment button calculates with.
+    QString savednameur;
+    QString savedname1;
+
+    // Created back to front, so each later control lies over the earlier.
+    platform::Label *lbl = nullptr;
+    platform::Label *Label1 = nullptr;
+    platform::Label *lbl1 = nullptr;
+    platform::Label *lbl2 = nullptr;
+    QPushButton *Command1 = nullptr;
+};

@@ -1,0 +1,88 @@
+#include "ui/story/startstory.h"
+
+#include "ui/story/form3.h"
+
+#include <QPointer>
+#include <QStringView>
+
+#include <array>
+
+namespace {
+
+using Dialogs = platform::Dialogs;
+
+constexpr QStringView kOpening =
+    u"Simply follow the instructions to make your wishes of summer love come true";
+constexpr QStringView kInterrupted = u"Zaroro ZareVuvur Interruped!!!";
+
+// The questions in the order they are asked. Answers 1 to 6 must not be
+// empty; the place (7) may be.
+constexpr std::array<QStringView, 7> kPrompts = {
+    u"Enter your sweet name",
+    u"Enter the name of a person, you have a 'Crush' on.",
+    u"Enter an adjective that best describes the looks of this person.",
+    u"Is this person a 'he' or a 'she'?",
+    u"Enter the name of your best friend.",
+    u"Enter an adjective that best describes your looks.Needn't be Honest,buddy.:)",
+    u"Enter the place you love the most.",
+};
+constexpr std::size_t kRequiredAnswers = 6;
+
+enum Answer { Nameur, Name1, Adj1, Sex, Name2, Adj4, Place2 };
+
+// The possessive for the pronoun, compared exactly: "He", "SHE" or "he "
+// match nothing and give the empty text.
+QString possessiveFor(const QString &sex)
+{
+    if (sex == u"he")
+        return QStringLiteral("His");
+    if (sex == u"she")
+        return QStringLiteral("Her");
+    return {};
+}
+
+void showStory(QWidget *owner, const platform::Refocus &refocus,
+               const std::array<QString, kPrompts.size()> &answers, const QString &sex1)
+{
+    // A new window for every story; the guard covers an owner that goes
+    // away while the story is open and takes its child with it.
+    QPointer<Form3> form = new Form3(refocus, owner);
+    form->story(answers[Nameur], answers[Name1], answers[Adj1], answers[Sex], answers[Name2],
+                answers[Adj4], answers[Place2], sex1);
+    form->exec();
+    if (form)
+        form->deleteLater();
+}
+
+// One run from the opening message on. True when a story was shown.
+bool runOnce(Dialogs &dialogs, QWidget *owner, const platform::Refocus &refocus)
+{
+    dialogs.message(kOpening.toString(), {}, Dialogs::Icon::None, Dialogs::Buttons::Ok);
+
+    std::array<QString, kPrompts.size()> answers;
+    for (std::size_t step = 0; step < kPrompts.size(); ++step) {
+        answers[step] = dialogs.input(kPrompts[step].toString());
+        if (step < kRequiredAnswers && answers[step].isEmpty())
+            return false;
+    }
+
+    const QString sex1 = possessiveFor(answers[Sex]);
+    if (sex1.isEmpty())
+        return false;
+
+    showStory(owner, refocus, answers, sex1);
+    return true;
+}
+
+} // namespace
+
+void startstory(Dialogs &dialogs, QWidget *owner, const platform::Refocus &refocus)
+{
+    // Every Retry is a fresh run: nothing of the earlier answers carries over.
+    while (!runOnce(dialogs, owner, refocus)) {
+        const auto choice = dialogs.message(kInterrupted.toString(), {}, Dialogs::Icon::None,
+                                            Dialogs::Buttons::RetryCancel);
+        if (choice != Dialogs::Answer::Retry)
+            return;
+    }
+}
