@@ -1,11 +1,33 @@
+#include "assets/assets.h"
+#include "ui/main/form1.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/qt_dialogs.h"
+#include "ui/platform/settings_store.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
+
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("The Amberdoor"));
+    QApplication::setApplicationName(QStringLiteral("amberdoor"));
+    QApplication::setOrganizationName(QStringLiteral("amberdoor"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Amberdoor"));
+    // The program ends through its About window, not when the main window
+    // closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    assets::load();
+    platform::registerFontSubstitutions();
+    QApplication::setWindowIcon(QIcon(assets::kHeart));
+
+    platform::QtDialogs dialogs;
+    platform::SettingsStore store;
+    Form1 window(dialogs, store);
+    if (!window.Form_Load())
+        return EXIT_FAILURE;
+    dialogs.setFallbackParent(&window);
     window.show();
     return app.exec();
 }

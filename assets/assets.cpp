@@ -2,11 +2,17 @@
 
 #include <QtGlobal>
 
+// The resource initialiser must be named from the global namespace.
+static void initPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
 namespace assets {
 
 void load()
 {
-    Q_INIT_RESOURCE(pictures);
+    initPictures();
 }
 
 } // namespace assets

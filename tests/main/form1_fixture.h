@@ -1,0 +1,52 @@
+#pragma once
+
+#include "scripted_dialogs.h"
+#include "ui/main/form1.h"
+#include "ui/platform/label.h"
+#include "ui/platform/picture_box.h"
+#include "ui/platform/settings_store.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A main window with scripted boxes and a settings store of its own in a
+// scratch folder, loaded as at start.
+struct Form1Fixture
+{
+    QTemporaryDir folder;
+    platform::SettingsStore store{folder.path()};
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Form1> window;
+
+    explicit Form1Fixture(bool load = true)
+    {
+        window = std::make_unique<Form1>(dialogs, store);
+        if (load)
+            window->Form_Load();
+    }
+
+    const Form1Controls &c() const { return window->controls(); }
+
+    // The percentage as the two digit labels show it, tens first, with the
+    // sign when it shows.
+    QString shown() const
+    {
+        return c().Lblval[1]->text() + c().Lblval[0]->text()
+               + (c().Lblval[2]->isHidden() ? QString() : c().Lblval[2]->text());
+    }
+
+    // The index of the face that shows, or -1.
+    int face() const
+    {
+        int shownFace = -1;
+        for (int i = 0; i < 5; ++i) {
+            if (!c().img[i]->isHidden()) {
+                if (shownFace != -1)
+                    return -2; // more than one: never right
+                shownFace = i;
+            }
+        }
+        return shownFace;
+    }
+};

@@ -1,0 +1,276 @@
+#include "form1_fixture.h"
+
+#include "assets/assets.h"
+#include "ui/platform/label.h"
+#include "ui/platform/picture_box.h"
+
+#include <QApplication>
+#include <QTest>
+
+using Answer = platform::Dialogs::Answer;
+using Icon = platform::Dialogs::Icon;
+
+class CalculateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { assets::load(); }
+
+    void outcomes_data();
+    void outcomes();
+    void startsWithNothingShown();
+    void rejectionEmptiesSecondBoxFirstAndHidesTheFace();
+    void tooLongEmptiesFirstBoxFirstAndKeepsTheFace();
+    void fortySixCharactersAreCalculated();
+    void digitSumOfTenShowsAsTwoCharacters();
+    void setmoodBands_data();
+    void setmoodBands();
+    void refocusFillsTheBoxesAndCalculates();
+    void leavingText2ForAnotherControlCalculates();
+    void leavingText2ForAnotherWindowDoesNot();
+    void markupTypedAsANameStaysText();
+};
+
+void CalculateTest::outcomes_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("face");
+
+    QTest::newRow("Kamiv, India") << "Kamiv" << "India" << "69%" << 2;
+    QTest::newRow("India, Kamiv") << "India" << "Kamiv" << "51%" << 2;
+    QTest::newRow("Sol, Eve") << "Sol" << "Eve" << "47%" << 1;
+    QTest::newRow("Kamiv, Lea") << "Kamiv" << "Lea" << "76%" << 3;
+    QTest::newRow("Ro, Losalo") << "Ro" << "Losalo" << "13%" << 0;
+    QTest::newRow("Mi, Lilimi") << "Mi" << "Lilimi" << "94%" << 4;
+    QTest::newRow("same name") << "Kamiv" << "KAMIV" << "99%" << 4;
+}
+
+void CalculateTest::outcomes()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, shown);
+    QFETCH(int, face);
+
+    Form1Fixture f;
+    f.c().Text1->setText(first);
+    f.c().Text2->setText(second);
+    f.window->Command1_Click();
+    QCOMPARE(f.shown(), shown);
+    QCOMPARE(f.face(), face);
+    QVERIFY(f.dialogs.shown().isEmpty());
+    QCOMPARE(f.c().Text1->text(), first);
+    QCOMPARE(f.c().Text2->text(), second);
+    QCOMPARE(f.window->seenRecord().seencount(), qint16(0));
+    for (platform::Label *digit : f.c().Lblval)
+        QCOMPARE(digit->font().pointSizeF(), 25.0);
+}
+
+void CalculateTest::startsWithNothingShown()
+{
+    Form1Fixture f;
+    QVERIFY(f.c().Lblval[0]->text().isEmpty());
+    QVERIFY(f.c().Lblval[1]->text().isEmpty());
+    QVERIFY(f.c().Lblval[2]->isHidden());
+    QCOMPARE(f.face(), -1);
+    QVERIFY(f.c().Lblval[0]->font().pointSizeF() < 10);
+}
+
+void CalculateTest::rejectionEmptiesSecondBoxFirstAndHidesTheFace()
+{
+    Form1Fixture f;
+    f.window->refocus("Kamiv", "India");
+    QCOMPARE(f.face(), 2);
+
+    QStringList cleared;
+    connect(f.c().Text1, &QLineEdit::textChanged, this, [&] { cleared << "Text1"; });
+    connect(f.c().Text2, &QLineEdit::textChanged, this, [&] { cleared << "Text2"; });
+    f.c().Text1->blockSignals(true);
+    f.c().Text1->setText("Kamiv");
+    f.c().Text2->setText("");
+    f.c().Text1->blockSignals(false);
+    cleared.clear();
+    f.c().Text2->blockSignals(true);
+    f.c().Text2->setText("12");
+    f.c().Text2->blockSignals(false);
+
+    f.window->Command1_Click();
+    QCOMPARE(f.dialogs.shown().size(), 1);
+    const auto &box = f.dialogs.shown().first();
+    QCOMPARE(box.text, QStringLiteral("Names cannot be empty nor can they have numbers"));
+    QCOMPARE(box.title, QStringLiteral("Error"));
+    QCOMPARE(box.icon, Icon::Error);
+    QCOMPARE(cleared, (QStringList{"Text2", "Text1"}));
+    QCOMPARE(f.shown(), QStringLiteral("00%"));
+    QCOMPARE(f.face(), -1);
+}
+
+void CalculateTest::tooLongEmptiesFirstBoxFirstAndKeepsTheFace()
+{
+    Form1Fixture f;
+    f.window->refocus("Mi", "Lilimi");
+    QCOMPARE(f.face(), 4);
+
+    QStringList cleared;
+    connect(f.c().Text1, &QLineEdit::textChanged, this, [&] { cleared << "Text1"; });
+    connect(f.c().Text2, &QLineEdit::textChanged, this, [&] { cleared << "Text2"; });
+    f.c().Text1->blockSignals(true);
+    f.c().Text2->blockSignals(true);
+    f.c().Text1->setText(QString(24, 'a'));
+    f.c().Text2->setText(QString(23, 'b'));
+    f.c().Text1->blockSignals(false);
+    f.c().Text2->blockSignals(false);
+
+    f.window->Command1_Click();
+    QCOMPARE(f.dialogs.shown().size(), 1);
+    QCOMPARE(f.dialogs.shown().first().text, QStringLiteral("Too many characters"));
+    QCOMPARE(f.dialogs.shown().first().title, QStringLiteral("Caution"));
+    QCOMPARE(f.dialogs.shown().first().icon, Icon::Error);
+    QCOMPARE(cleared, (QStringList{"Text1", "Text2"}));
+    QCOMPARE(f.shown(), QStringLiteral("00%"));
+    QCOMPARE(f.face(), 4);
+    QCOMPARE(f.window->seenRecord().seencount(), qint16(0));
+
+    // The next calculation starts afresh.
+    f.window->refocus("Kamiv", "India");
+    QCOMPARE(f.shown(), QStringLiteral("69%"));
+}
+
+void CalculateTest::fortySixCharactersAreCalculated()
+{
+    Form1Fixture f;
+    f.window->refocus(QString(23, 'a'), QString(23, 'b'));
+    QVERIFY(f.dialogs.shown().isEmpty());
+    QVERIFY(f.shown() != QStringLiteral("00%"));
+    QCOMPARE(f.c().Text1->text(), QString(23, 'a'));
+}
+
+void CalculateTest::digitSumOfTenShowsAsTwoCharacters()
+{
+    // Tally 8 1 19 1 1 folds to 9 2 10 (19 becomes 10), then 9+10 = 19
+    // becomes 10 and the middle 2 stays: 210%.
+    Form1Fixture f;
+    f.window->refocus(QString(7, 'l'), QString(18, 'v'));
+    QCOMPARE(f.c().Lblval[0]->text(), QStringLiteral("10"));
+    QCOMPARE(f.shown(), QStringLiteral("210%"));
+    QCOMPARE(f.face(), -1);
+}
+
+void CalculateTest::setmoodBands_data()
+{
+    QTest::addColumn<QString>("tens");
+    QTest::addColumn<QString>("ones");
+    QTest::addColumn<int>("face");
+
+    QTest::newRow("0") << "0" << "0" << -1;
+    QTest::newRow("1") << "0" << "1" << 0;
+    QTest::newRow("20") << "2" << "0" << 0;
+    QTest::newRow("21") << "2" << "1" << 1;
+    QTest::newRow("50") << "5" << "0" << 1;
+    QTest::newRow("51") << "5" << "1" << 2;
+    QTest::newRow("70") << "7" << "0" << 2;
+    QTest::newRow("71") << "7" << "1" << 3;
+    QTest::newRow("89") << "8" << "9" << 3;
+    QTest::newRow("90") << "9" << "0" << 4;
+    QTest::newRow("99") << "9" << "9" << 4;
+    QTest::newRow("100") << "10" << "0" << -1;
+    QTest::newRow("510") << "5" << "10" << -1;
+    QTest::newRow("empty") << "" << "" << -1;
+}
+
+void CalculateTest::setmoodBands()
+{
+    QFETCH(QString, tens);
+    QFETCH(QString, ones);
+    QFETCH(int, face);
+
+    Form1Fixture f;
+    f.window->refocus("Mi", "Lilimi"); // a face to replace
+    f.c().Lblval[1]->setCaption(tens);
+    f.c().Lblval[0]->setCaption(ones);
+    f.window->setmood();
+    QCOMPARE(f.face(), face);
+}
+
+void CalculateTest::refocusFillsTheBoxesAndCalculates()
+{
+    Form1Fixture f;
+    f.c().Text1->setText("someone");
+    f.c().Text2->setText("else");
+    f.window->refocus("kamiv", "india");
+    QCOMPARE(f.c().Text1->text(), QStringLiteral("kamiv"));
+    QCOMPARE(f.c().Text2->text(), QStringLiteral("india"));
+    QCOMPARE(f.shown(), QStringLiteral("69%"));
+    QCOMPARE(f.face(), 2);
+}
+
+void CalculateTest::leavingText2ForAnotherControlCalculates()
+{
+    Form1Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.c().Text1->setText("Kamiv");
+    f.c().Text2->setFocus();
+    QTRY_VERIFY(f.c().Text2->hasFocus());
+
+    // Tab to the button: the rejection for the empty second name.
+    QTest::keyClick(f.c().Text2, Qt::Key_Tab);
+    QTRY_COMPARE(f.dialogs.shown().size(), 1);
+    QVERIFY(f.c().Command1->hasFocus());
+    QCOMPARE(f.dialogs.shown().first().title, QStringLiteral("Error"));
+    QVERIFY(f.c().Text1->text().isEmpty());
+
+    // A click on the button while the focus is in Text2 calculates twice:
+    // once as the focus leaves, once for the click, which is not lost.
+    f.c().Text1->setText("Kamiv");
+    f.c().Text2->setFocus();
+    QTRY_VERIFY(f.c().Text2->hasFocus());
+    int clicks = 0;
+    connect(f.c().Command1, &QPushButton::clicked, this, [&] { ++clicks; });
+    QTest::mouseClick(f.c().Command1, Qt::LeftButton);
+    QTRY_COMPARE(f.dialogs.shown().size(), 3);
+    QCOMPARE(clicks, 1);
+    QVERIFY(!f.c().Command1->isDown());
+
+    f.c().Text1->setText("Kamiv");
+    f.c().Text2->setText("India");
+    f.c().Text2->setFocus();
+    QTRY_VERIFY(f.c().Text2->hasFocus());
+    QTest::mouseClick(f.c().Command1, Qt::LeftButton);
+    QTRY_COMPARE(f.shown(), QStringLiteral("69%"));
+    QCOMPARE(f.dialogs.shown().size(), 3);
+}
+
+void CalculateTest::leavingText2ForAnotherWindowDoesNot()
+{
+    Form1Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.c().Text2->setFocus();
+    QTRY_VERIFY(f.c().Text2->hasFocus());
+
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::qWait(20);
+    QVERIFY(f.dialogs.shown().isEmpty());
+    QVERIFY(f.c().Lblval[0]->text().isEmpty());
+}
+
+void CalculateTest::markupTypedAsANameStaysText()
+{
+    Form1Fixture f;
+    const QString markup = QStringLiteral("<img src='/etc/hostname'>");
+    f.window->refocus(markup, QStringLiteral("Bo"));
+    QCOMPARE(f.c().Text1->text(), markup);
+    for (platform::Label *digit : f.c().Lblval)
+        QCOMPARE(digit->textFormat(), Qt::PlainText);
+}
+
+QTEST_MAIN(CalculateTest)
+#include "tst_calculate.moc"

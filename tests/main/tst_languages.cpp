@@ -1,0 +1,137 @@
+#include "form1_fixture.h"
+
+#include "assets/assets.h"
+
+#include <QTest>
+
+class LanguagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { assets::load(); }
+
+    void expansionShowsEverythingOnce_data();
+    void expansionShowsEverythingOnce();
+    void words_data();
+    void words();
+    void typedWordStaysUntilTheNextChoice();
+    void help();
+};
+
+void LanguagesTest::expansionShowsEverythingOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("MORE>>") << "Command3";
+    QTest::newRow("Counter") << "mnucou";
+    QTest::newRow("Love Quote") << "mnuquo";
+}
+
+void LanguagesTest::expansionShowsEverythingOnce()
+{
+    QFETCH(QString, command);
+    Form1Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    const int startHeight = f.window->height();
+    f.c().lovelbl->setText("typed");
+
+    const auto run = [&] {
+        if (command == "Command3")
+            f.window->Command3_Click();
+        else if (command == "mnucou")
+            f.c().mnucou->trigger();
+        else
+            f.c().mnuquo->trigger();
+    };
+    run();
+    QCOMPARE(f.window->clientHeightTwips(), Form1::kFullClientHeight);
+    QTRY_COMPARE(f.window->height() - startHeight, f.c().client->height() - 232);
+    QVERIFY(!f.c().Command3->isEnabled());
+    QCOMPARE(f.c().list1->count(), 8);
+    QCOMPARE(f.c().list1->currentText(), QStringLiteral("ENGLISH"));
+    QCOMPARE(f.c().lovelbl->text(), QStringLiteral("LOVE"));
+    for (QWidget *frame : {static_cast<QWidget *>(f.c().Frame2), static_cast<QWidget *>(f.c().Frame3),
+                           static_cast<QWidget *>(f.c().Frame4), static_cast<QWidget *>(f.c().Frame5)}) {
+        QVERIFY(frame->isVisible());
+        QVERIFY(f.c().client->rect().contains(frame->geometry()));
+    }
+
+    // Once expanded, all three commands do nothing at all.
+    f.c().list1->setCurrentIndex(3);
+    f.c().lovelbl->setText("mine");
+    f.window->Command3_Click();
+    f.c().mnucou->trigger();
+    f.c().mnuquo->trigger();
+    QCOMPARE(f.c().list1->count(), 8);
+    QCOMPARE(f.c().list1->currentIndex(), 3);
+    QCOMPARE(f.c().lovelbl->text(), QStringLiteral("mine"));
+    QCOMPARE(f.window->clientHeightTwips(), Form1::kFullClientHeight);
+}
+
+void LanguagesTest::words_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("ENGLISH") << 0 << "ENGLISH" << "LOVE";
+    QTest::newRow("HINDI") << 1 << "HINDI" << "PYAR";
+    QTest::newRow("SWEDISH") << 2 << "SWEDISH" << QString(QStringLiteral("K") + QChar(0x00C4) + QStringLiteral("RLEK"));
+    QTest::newRow("FRENCH") << 3 << "FRENCH" << "AMOUR";
+    QTest::newRow("SPANISH") << 4 << "SPANISH" << "AMOR";
+    QTest::newRow("ITALIAN") << 5 << "ITALIAN" << "AMORE";
+    QTest::newRow("ARABIC") << 6 << "ARABIC" << QString(QString(QChar(0x00CD)) + QChar(0x00C8));
+    QTest::newRow("SWAHILI") << 7 << "SWAHILI" << "UPENDI";
+}
+
+void LanguagesTest::words()
+{
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, word);
+    Form1Fixture f;
+    f.window->Command3_Click();
+    QCOMPARE(f.c().list1->itemText(index), entry);
+    f.c().list1->setCurrentIndex(index);
+    f.window->List1_Click();
+    QCOMPARE(f.c().lovelbl->text(), word);
+}
+
+void LanguagesTest::typedWordStaysUntilTheNextChoice()
+{
+    Form1Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.window->Command3_Click();
+    f.c().lovelbl->setText("my own word");
+    f.c().list1->setFocus();
+    QTest::keyClick(f.c().list1, Qt::Key_Down); // the user picks HINDI
+    QCOMPARE(f.c().lovelbl->text(), QStringLiteral("PYAR"));
+    QCOMPARE(f.c().lovelbl->text().size(), 4);
+    // Nothing selected leaves the word alone.
+    f.c().lovelbl->setText("kept");
+    f.c().list1->setCurrentIndex(-1);
+    f.window->List1_Click();
+    QCOMPARE(f.c().lovelbl->text(), QStringLiteral("kept"));
+}
+
+void LanguagesTest::help()
+{
+    Form1Fixture f;
+    f.c().mnuhelp->trigger();
+    f.c().mnuhelp->trigger();
+    QCOMPARE(f.dialogs.shown().size(), 2);
+    for (const auto &box : f.dialogs.shown()) {
+        QCOMPARE(box.text,
+                 QStringLiteral("Enter the names, click on CALCULATE and RadiRudavozudu gives the "
+                                "percentage of LOVE between the two. Click on the HEART at the "
+                                "centre and surprise yourself. 'Rar Izara Vozudor' tells you the "
+                                "logic behind the LovePercentage."));
+        QCOMPARE(box.title, QStringLiteral("HELP"));
+        QCOMPARE(box.icon, platform::Dialogs::Icon::Question);
+        QCOMPARE(box.buttons, platform::Dialogs::Buttons::Ok);
+    }
+}
+
+QTEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"

@@ -1,0 +1,137 @@
+#include "form1_fixture.h"
+
+#include "assets/assets.h"
+#include "ui/platform/label.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kFirstLines[] = {
+    QStringLiteral("You are simply the best,"),
+    QStringLiteral("Oh dearest! I live in your quest; "),
+    QStringLiteral("Farthest or nearest; in the midst of heat and mist,"),
+    QStringLiteral("You are the Feminist of my toast,"),
+    QStringLiteral("Probably the first and the last, "),
+};
+const QString kSecondLines[] = {
+    QStringLiteral("Quiet scinllating from the rest."),
+    QStringLiteral("for you, are better than the Best."),
+    QStringLiteral("You pierce my heart through my chest"),
+    QStringLiteral("And the choice of my thirst."),
+    QStringLiteral("You are everlasting and never lost."),
+};
+
+} // namespace
+
+class VisitCounterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { assets::load(); }
+
+    void startCounts_data();
+    void startCounts();
+    void successiveStartsCount();
+    void setquoteRows_data();
+    void setquoteRows();
+    void unreadableCountEndsTheProgram_data();
+    void unreadableCountEndsTheProgram();
+};
+
+void VisitCounterTest::startCounts_data()
+{
+    QTest::addColumn<QString>("stored"); // null: no entry at all
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("quoteRow");
+
+    QTest::newRow("first start") << QString() << "0" << "0001" << 0;
+    QTest::newRow("stored empty text") << "" << "0" << "0001" << 0;
+    QTest::newRow("0") << "0" << "1" << "0001" << 1;
+    QTest::newRow("8") << "8" << "9" << "0009" << 4;
+    QTest::newRow("9") << "9" << "10" << "0010" << 0;
+    QTest::newRow("98") << "98" << "99" << "0099" << 4;
+    QTest::newRow("998") << "998" << "999" << "0999" << 4;
+    QTest::newRow("999") << "999" << "1000" << "1000" << 0;
+    QTest::newRow("9999") << "9999" << "10000" << "10000" << 0;
+    QTest::newRow("10000 wraps") << "10000" << "0" << "0000" << 0;
+    QTest::newRow("12000 wraps") << "12000" << "0" << "0000" << 0;
+    QTest::newRow("1 gives row 2 or 7") << "1" << "2" << "0002" << 2;
+    QTest::newRow("2 gives row 3 or 8") << "2" << "3" << "0003" << 3;
+}
+
+void VisitCounterTest::startCounts()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+    QFETCH(QString, label);
+    QFETCH(int, quoteRow);
+
+    Form1Fixture f(false);
+    if (!stored.isNull())
+        f.store.write("adr", "load", "cou", stored);
+    QVERIFY(f.window->Form_Load());
+    QCOMPARE(f.store.read("adr", "load", "cou"), written);
+    QCOMPARE(f.c().lblcou->text(), label);
+    QCOMPARE(f.c().lblq->text(), kFirstLines[quoteRow]);
+    QCOMPARE(f.c().lblq1->text(), kSecondLines[quoteRow]);
+    QVERIFY(f.dialogs.shown().isEmpty());
+}
+
+void VisitCounterTest::successiveStartsCount()
+{
+    Form1Fixture first;
+    QStringList labels;
+    for (int start = 0; start < 4; ++start) {
+        Form1 window(first.dialogs, first.store);
+        QVERIFY(window.Form_Load());
+        labels << window.controls().lblcou->text();
+    }
+    // The fixture's own start wrote 0.
+    QCOMPARE(labels, (QStringList{"0001", "0002", "0003", "0004"}));
+}
+
+void VisitCounterTest::setquoteRows_data()
+{
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<int>("row");
+    for (int digit = 0; digit <= 9; ++digit)
+        QTest::addRow("%d", digit) << digit << digit % 5;
+    QTest::newRow("anything else") << 42 << 4;
+}
+
+void VisitCounterTest::setquoteRows()
+{
+    QFETCH(int, digit);
+    QFETCH(int, row);
+    Form1Fixture f;
+    f.window->setquote(qint16(digit));
+    QCOMPARE(f.c().lblq->text(), kFirstLines[row]);
+    QCOMPARE(f.c().lblq1->text(), kSecondLines[row]);
+}
+
+void VisitCounterTest::unreadableCountEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("not a number") << "abc";
+    QTest::newRow("beyond 16 bits") << "70000";
+    QTest::newRow("a fraction") << "1.5";
+}
+
+void VisitCounterTest::unreadableCountEndsTheProgram()
+{
+    QFETCH(QString, stored);
+    Form1Fixture f(false);
+    f.store.write("adr", "load", "cou", stored);
+    QVERIFY(!f.window->Form_Load());
+    QCOMPARE(f.dialogs.log(), QStringList{"message: Unknown/Unexpected Error. Quiting!"});
+    // Nothing repairs the entry: every start fails alike.
+    QCOMPARE(f.store.read("adr", "load", "cou"), stored);
+    Form1 again(f.dialogs, f.store);
+    QVERIFY(!again.Form_Load());
+}
+
+QTEST_MAIN(VisitCounterTest)
+#include "tst_visit_counter.moc"

@@ -1,0 +1,76 @@
+// The opening animation: the gilded frame slides open, the caption types
+// itself out again and again, and "Click Here" blinks beside the heart.
+
+#include "ui/main/form1.h"
+
+#include "ui/platform/label.h"
+#include "ui/platform/picture_box.h"
+#include "ui/platform/timer.h"
+#include "ui/platform/twips.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("The Amberdoor.");
+const QString kMoreCaption = QStringLiteral("MORE>>");
+constexpr int kSlideStep = 50;
+constexpr int kCaptionCycle = 28;
+constexpr int kBlinkTicks = 50;
+constexpr int kLeftHalfWidth = 2335;
+
+} // namespace
+
+void Form1::pic_Click(int /*index*/)
+{
+    m_controls.Timer1->setEnabled(true);
+}
+
+void Form1::Timer2_Timer()
+{
+    pic_Click(1);
+    m_controls.Timer2->setEnabled(false);
+}
+
+void Form1::Timer1_Timer()
+{
+    m_controls.Timer3->setEnabled(true);
+    // A half that has left the client area is out of sight for good: it stays
+    // where it is, so that an open window costs next to nothing.
+    if (m_picLeft[0] + kLeftHalfWidth > 0)
+        movePic(0, m_picLeft[0] - kSlideStep);
+    if (m_picLeft[1] < kClientWidth)
+        movePic(1, m_picLeft[1] + kSlideStep);
+}
+
+void Form1::movePic(int index, int left)
+{
+    m_picLeft[index] = left;
+    platform::PictureBox *half = m_controls.pic[index];
+    half->move(platform::twipsToPixels(left), half->y());
+}
+
+void Form1::Timer3_Timer()
+{
+    ++m_blinkcount;
+    if (m_blinkcount == kBlinkTicks) {
+        if (m_lblclkTag == QStringLiteral("no")) {
+            m_controls.lblclk->hide();
+            m_controls.Picture4->hide();
+            m_blinkcount = 0;
+            m_lblclkTag = QStringLiteral("off");
+        } else {
+            m_blinkcount = 0;
+            m_controls.lblclk->show();
+            m_controls.Picture4->show();
+            m_lblclkTag = QStringLiteral("no");
+        }
+    }
+
+    ++m_captionstep;
+    const int n = m_captionstep;
+    setWindowTitle(kCaption.left(n));
+    m_controls.Command3->setText(kMoreCaption.left(n));
+    if (n == kCaptionCycle) {
+        m_captionstep = 0;
+        m_controls.Timer3->setEnabled(false);
+    }
+}

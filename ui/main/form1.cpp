@@ -1,0 +1,125 @@
+#include "ui/main/form1.h"
+
+#include "assets/assets.h"
+#include "ui/main/form1_controls_builder.h"
+#include "ui/platform/colors.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/label.h"
+#include "ui/platform/picture_box.h"
+#include "ui/platform/timer.h"
+#include "ui/platform/twips.h"
+#include "ui/platform/widget_colors.h"
+#include "ui/side/end_program.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLayout>
+#include <QMenuBar>
+
+#include <exception>
+
+using platform::twipsToPixels;
+
+Form1::Form1(platform::Dialogs &dialogs, platform::SettingsStore &store, QWidget *parent)
+    : QMainWindow(parent)
+    , m_dialogs(dialogs)
+    , m_store(store)
+    , m_lblclkTag(QStringLiteral("off"))
+    , m_endProgram(endProgramAtOnce)
+{
+    setWindowTitle(QStringLiteral("The Amberdoor"));
+    setWindowIcon(QIcon(assets::kHeart));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(platform::makeFont(platform::kDefaultFace, platform::kDefaultPoints));
+
+    m_controls = createForm1Controls(this);
+    // The window takes the size of its menu bar and client area, and the user
+    // cannot resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setClientHeight(7110);
+
+    const QPoint clientCorner(twipsToPixels(2565), twipsToPixels(615));
+    move(clientCorner.x(), std::max(0, clientCorner.y() - menuBar()->sizeHint().height()));
+
+    connectControls();
+}
+
+void Form1::setClientHeight(int twips)
+{
+    m_clientHeightTwips = twips;
+    m_controls.client->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(twips));
+    // Frames below the visible part stay out of the keyboard's and screen
+    // reader's way until the window grows to show them.
+    for (QWidget *frame : {m_controls.Frame2, m_controls.Frame3, m_controls.Frame4,
+                           m_controls.Frame5})
+        frame->setVisible(twips > kStartClientHeight);
+    if (QLayout *windowLayout = layout())
+        windowLayout->activate();
+}
+
+bool Form1::Form_Load()
+{
+    try {
+        setClientHeight(kStartClientHeight);
+        platform::setBackColor(m_controls.Command3, platform::paletteColor(3));
+        platform::setBackColor(m_controls.Command1, platform::paletteColor(3));
+        m_controls.Timer2->setEnabled(true);
+        m_picLeft = {0, 2280};
+        platform::placeInTwips(m_controls.pic[0], 0, 0, 2335, 3495);
+        platform::placeInTwips(m_controls.pic[1], 2280, 0, 2363, 3495);
+        m_controls.Timer1->setEnabled(false);
+        m_controls.Lblval[2]->hide();
+        platform::setForeColor(m_controls.lblhead, platform::paletteColor(4));
+        platform::setForeColor(m_controls.lblclk, platform::paletteColor(4));
+        QFont headFont = m_controls.lblhead->font();
+        headFont.setPointSizeF(18);
+        m_controls.lblhead->setFont(headFont);
+        visitCounterStep();
+        return true;
+    } catch (const std::exception &) {
+        // Nothing else may happen on the way out: no timer, no close handling.
+        for (platform::Timer *timer : {m_controls.Timer1, m_controls.Timer2, m_controls.Timer3})
+            timer->setEnabled(false);
+        m_dialogs.message(QStringLiteral("Unknown/Unexpected Error. Quiting!"), QString(),
+                          platform::Dialogs::Icon::Error, platform::Dialogs::Buttons::Ok);
+        return false;
+    }
+}
+
+void Form1::connectControls()
+{
+    const Form1Controls &c = m_controls;
+    connect(c.Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        // Only a move to another control of this window counts; a message
+        // box or another window taking the focus does not. The calculation
+        // waits until the event that moved the focus is done, so a clicked
+        // button is released and gets its click.
+        if (old == m_controls.Text2 && now && now->window() == this)
+            QMetaObject::invokeMethod(this, &Form1::Text2_LostFocus, Qt::QueuedConnection);
+    });
+
+    connect(c.pic[0], &platform::PictureBox::clicked, this, [this] { pic_Click(0); });
+    connect(c.pic[1], &platform::PictureBox::clicked, this, [this] { pic_Click(1); });
+    connect(c.Timer1, &platform::Timer::tick, this, &Form1::Timer1_Timer);
+    connect(c.Timer2, &platform::Timer::tick, this, &Form1::Timer2_Timer);
+    connect(c.Timer3, &platform::Timer::tick, this, &Form1::Timer3_Timer);
+
+    connect(c.Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(c.list1, &QComboBox::activated, this, &Form1::List1_Click);
+    connect(c.mnucou, &QAction::triggered, this, &Form1::mnucou_Click);
+    connect(c.mnuquo, &QAction::triggered, this, &Form1::mnuquo_Click);
+    connect(c.mnuhelp, &QAction::triggered, this, &Form1::mnuhelp_Click);
+
+    connect(c.Picture1, &platform::PictureBox::clicked, this, &Form1::Picture1_Click);
+    connect(c.Picture4, &platform::PictureBox::clicked, this, &Form1::Picture4_Click);
+    connect(c.lblclk, &platform::ClickableLabel::clicked, this, &Form1::lblclk_Click);
+    connect(c.Label7, &platform::ClickableLabel::clicked, this, &Form1::Label7_Click);
+    connect(c.mnustory, &QAction::triggered, this, &Form1::mnustory_Click);
+
+    connect(c.mnuabout, &QAction::triggered, this, &Form1::mnuabout_Click);
+    connect(c.mnulog, &QAction::triggered, this, &Form1::mnulog_Click);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/seen_record.h"
+#include "ui/main/form1_controls.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+namespace platform {
+class Dialogs;
+class SettingsStore;
+} // namespace platform
+
+// The main window: the love calculator, its opening animation, the visit
+// counter with the quote of the day, the languages panel and the doors to
+// the story, About and Logic windows.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    Form1(platform::Dialogs &dialogs, platform::SettingsStore &store, QWidget *parent = nullptr);
+
+    // Runs once before the window first shows. False when loading failed:
+    // the load error has been shown and the program should end.
+    bool Form_Load();
+
+    const Form1Controls &controls() const { return m_controls; }
+    const engine::SeenRecord &seenRecord() const { return m_seen; }
+
+    // Client heights in twips: the calculator only, and everything.
+    static constexpr int kStartClientHeight = 3480;
+    static constexpr int kFullClientHeight = 7140;
+    static constexpr int kClientWidth = 4605;
+    int clientHeightTwips() const { return m_clientHeightTwips; }
+
+    // Calculator.
+    void Command1_Click();
+    void Text2_LostFocus();
+    void refocus(const QString &name2, const QString &name3);
+    void setval();
+    void setmood();
+
+    // Visit counter and quote of the day.
+    void visitCounterStep();
+    void setquote(qint16 digit);
+
+    // Animations.
+    void pic_Click(int index);
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    int picLeftTwips(int index) const { return m_picLeft.at(index); }
+    QString clickHereTag() const { return m_lblclkTag; }
+
+    // Languages panel, menus and help.
+    void Command3_Click();
+    void List1_Click();
+    void mnucou_Click() { Command3_Click(); }
+    void mnuquo_Click() { Command3_Click(); }
+    void mnuhelp_Click();
+
+    // The story, from any of its five doors.
+    void Picture1_Click();
+    void Label7_Click() { Picture1_Click(); }
+    void lblclk_Click() { Picture1_Click(); }
+    void Picture4_Click() { Picture1_Click(); }
+    void mnustory_Click() { Picture1_Click(); }
+    void startstory();
+
+    // Side windows.
+    void mnuabout_Click();
+    void mnulog_Click();
+
+    // How the program ends once the main window has closed; tests replace
+    // it to stay alive.
+    void setEndProgram(std::function<void()> endProgram) { m_endProgram = std::move(endProgram); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void connectControls();
+    void setClientHeight(int twips);
+    void showDigits(const QString &ones, const QString &tens);
+    void tooManyCharacters();
+    void movePic(int index, int left);
+    void Form_QueryUnload();
+
+    platform::Dialogs &m_dialogs;
+    platform::SettingsStore &m_store;
+    Form1Controls m_controls;
+
+    engine::SeenRecord m_seen;
+    int m_clientHeightTwips = 0;
+    std::array<int, 2> m_picLeft{};
+    qint16 m_blinkcount = 0;
+    int m_captionstep = 0;
+    QString m_lblclkTag;
+    std::function<void()> m_endProgram;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <array>
+
+namespace platform {
+class ClickableLabel;
+class Label;
+class PictureBox;
+class Timer;
+} // namespace platform
+
+// Every control of the main window, by its design name. The window owns them
+// all through Qt's parent-child tree.
+struct Form1Controls
+{
+    QWidget *client = nullptr;
+
+    QFrame *Line1 = nullptr;
+    platform::Label *lblhead = nullptr;
+    platform::Label *Label1 = nullptr;
+    platform::Label *Label2 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    platform::ClickableLabel *lblclk = nullptr;
+    platform::PictureBox *Picture4 = nullptr;
+    platform::PictureBox *Picture1 = nullptr;
+    QPushButton *Command1 = nullptr;
+    std::array<platform::Label *, 3> Lblval{};
+    QGroupBox *Frame1 = nullptr;
+    std::array<platform::PictureBox *, 5> img{};
+    QPushButton *Command3 = nullptr;
+    std::array<platform::PictureBox *, 2> pic{};
+
+    QGroupBox *Frame2 = nullptr;
+    QComboBox *list1 = nullptr;
+    QLineEdit *lovelbl = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    platform::Label *Label5 = nullptr;
+    platform::Label *lblcou = nullptr;
+    platform::Label *Label3 = nullptr;
+    QGroupBox *Frame4 = nullptr;
+    platform::Label *Label6 = nullptr;
+    platform::ClickableLabel *Label7 = nullptr;
+    QGroupBox *Frame5 = nullptr;
+    platform::Label *lblq = nullptr;
+    platform::Label *lblq1 = nullptr;
+    platform::Label *Label4 = nullptr;
+
+    platform::Timer *Timer1 = nullptr;
+    platform::Timer *Timer2 = nullptr;
+    platform::Timer *Timer3 = nullptr;
+
+    QMenu *mnuopt = nullptr;
+    QAction *mnustory = nullptr;
+    QAction *mnucou = nullptr;
+    QAction *mnuquo = nullptr;
+    QAction *mnulog = nullptr;
+    QMenu *mnuhelp123 = nullptr;
+    QAction *mnuhelp = nullptr;
+    QAction *mnuabout = nullptr;
+};

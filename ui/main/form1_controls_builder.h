@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/main/form1_controls.h"
+
+class QMainWindow;
+
+// Creates the main window's controls at their places, with their looks,
+// stacking, menus, keyboard order and timers.
+Form1Controls createForm1Controls(QMainWindow *window);

@@ -1,0 +1,61 @@
+// MORE>>: the window grows to show the lower frames, and the word for love
+// in eight languages. Also the Help message.
+
+#include "ui/main/form1.h"
+
+#include "ui/platform/dialogs.h"
+
+#include <array>
+
+namespace {
+
+struct Language
+{
+    QString name;
+    QString word;
+};
+
+const std::array<Language, 8> kLanguages = {{
+    {QStringLiteral("ENGLISH"), QStringLiteral("LOVE")},
+    {QStringLiteral("HINDI"), QStringLiteral("PYAR")},
+    {QStringLiteral("SWEDISH"), QStringLiteral("K") + QChar(0x00C4) + QStringLiteral("RLEK")},
+    {QStringLiteral("FRENCH"), QStringLiteral("AMOUR")},
+    {QStringLiteral("SPANISH"), QStringLiteral("AMOR")},
+    {QStringLiteral("ITALIAN"), QStringLiteral("AMORE")},
+    // Held as these two characters, exactly as the list has always shown it.
+    {QStringLiteral("ARABIC"), QString(QChar(0x00CD)) + QChar(0x00C8)},
+    {QStringLiteral("SWAHILI"), QStringLiteral("UPENDI")},
+}};
+
+} // namespace
+
+void Form1::Command3_Click()
+{
+    if (!m_controls.Command3->isEnabled())
+        return;
+    m_controls.Command3->setEnabled(false);
+    setClientHeight(kFullClientHeight);
+
+    m_controls.list1->clear();
+    for (const Language &language : kLanguages)
+        m_controls.list1->addItem(language.name);
+    m_controls.list1->setCurrentIndex(0);
+    List1_Click();
+}
+
+void Form1::List1_Click()
+{
+    const int index = m_controls.list1->currentIndex();
+    if (index >= 0 && index < int(kLanguages.size()))
+        m_controls.lovelbl->setText(kLanguages[index].word);
+}
+
+void Form1::mnuhelp_Click()
+{
+    m_dialogs.message(
+        QStringLiteral("Enter the names, click on CALCULATE and RadiRudavozudu gives the "
+                       "percentage of LOVE between the two. Click on the HEART at the centre and "
+                       "surprise yourself. 'Rar Izara Vozudor' tells you the logic behind the "
+                       "LovePercentage."),
+        QStringLiteral("HELP"), platform::Dialogs::Icon::Question, platform::Dialogs::Buttons::Ok);
+}
