@@ -1,0 +1,363 @@
+#include "assets/assets.h"
+#include "ui/platform/colors.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/label.h"
+#include "ui/platform/picture_box.h"
+#include "ui/platform/timer.h"
+#include "ui/platform/twips.h"
+#include "ui/side/form2.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using platform::systemOrFixedColor;
+namespace color = platform::color;
+
+// The About window as the Help menu opens it: its looks, the colour cycle of
+// the title label, the heart slide, and that it never ends the program.
+class Form2Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowLooks();
+    void controlsStandWhereDesigned_data();
+    void controlsStandWhereDesigned();
+    void controlsWearTheirFontsAndColours_data();
+    void controlsWearTheirFontsAndColours();
+    void textsAndStacking();
+    void colourCycle_data();
+    void colourCycle();
+    void heartSlide_data();
+    void heartSlide();
+    void everyOpeningStartsFromTheDesign();
+    void openedFromTheMenuItNeverEndsTheProgram();
+    void openingAndClosingLeavesNoWindowsBehind();
+
+private:
+    static void neverEnd() { QFAIL("the About window ended the program"); }
+};
+
+void Form2Test::initTestCase()
+{
+    assets::load();
+    platform::registerFontSubstitutions();
+}
+
+void Form2Test::windowLooks()
+{
+    QWidget owner;
+    Form2 about(&owner, neverEnd);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+
+    QCOMPARE(about.windowTitle(), QStringLiteral("About: Amberdoor."));
+    QCOMPARE(about.geometry(), platform::twipsRect(2010, 2130, 5745, 3090));
+    QCOMPARE(about.minimumSize(), about.size());
+    QCOMPARE(about.maximumSize(), about.size());
+    const Qt::WindowFlags flags = about.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!about.windowIcon().isNull());
+
+    auto *ok = about.findChild<QPushButton *>("Command1");
+    QVERIFY(ok);
+    QCOMPARE(ok->text(), QStringLiteral("&OK"));
+    QCOMPARE(QApplication::focusWidget(), ok);
+    // Nothing else in the window takes the focus.
+    for (QWidget *child : about.findChildren<QWidget *>())
+        QVERIFY2(child == ok || child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
+}
+
+void Form2Test::controlsStandWhereDesigned_data()
+{
+    // Places in twips, relative to the window or to Frame1. An auto-size
+    // label keeps its left and top and takes the size of its text (-1 here).
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+
+    QTest::newRow("Picture1") << "Picture1" << QRect(4920, 840, 480, 480);
+    QTest::newRow("Frame1") << "Frame1" << QRect(120, 120, 5535, 2295);
+    QTest::newRow("Command1") << "Command1" << QRect(1920, 2520, 1935, 495);
+    QTest::newRow("Label8") << "Label8" << QRect(2040, 1800, -1, -1);
+    QTest::newRow("Label7") << "Label7" << QRect(1200, 1800, -1, -1);
+    QTest::newRow("Line1") << "Line1" << QRect(120, 1080, 4440, 15);
+    QTest::newRow("Label6") << "Label6" << QRect(240, 1080, -1, -1);
+    QTest::newRow("Label5") << "Label5" << QRect(720, 840, -1, -1);
+    QTest::newRow("Label1") << "Label1" << QRect(1560, 840, -1, -1);
+    QTest::newRow("Label4") << "Label4" << QRect(120, 1440, 5265, 615);
+    QTest::newRow("Label3") << "Label3" << QRect(120, 600, 4455, 735);
+    QTest::newRow("lbl") << "lbl" << QRect(120, 240, -1, -1);
+    QTest::newRow("Label2") << "Label2" << QRect(1800, 240, -1, -1);
+}
+
+void Form2Test::controlsStandWhereDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+
+    Form2 about(nullptr, neverEnd);
+    auto *control = about.findChild<QWidget *>(name);
+    QVERIFY(control);
+    const QRect expected = platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+    QCOMPARE(control->pos(), expected.topLeft());
+    if (twips.width() >= 0) {
+        QCOMPARE(control->size(), expected.size());
+    } else {
+        QCOMPARE(control->size(), control->sizeHint());
+        // Whatever the text, it stays inside the frame.
+        QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
+    }
+}
+
+void Form2Test::controlsWearTheirFontsAndColours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<quint32>("back");
+    QTest::addColumn<quint32>("text");
+    QTest::addColumn<int>("alignment");
+
+    using namespace platform;
+    const QString times = QStringLiteral("Times New Roman");
+    const QFont homePage = makeFont(times, 9, Bold | Italic | Underline);
+    const int left = Qt::AlignLeft | Qt::AlignTop;
+    const int centre = Qt::AlignHCenter | Qt::AlignTop;
+    const int right = Qt::AlignRight | Qt::AlignTop;
+
+    QTest::newRow("Label8") << "Label8" << homePage << color::kPink << color::kBlue << right;
+    QTest::newRow("Label7") << "Label7" << makeFont(times, 9, Bold | Italic) << color::kPink
+                            << color::kButtonText << left;
+    QTest::newRow("Label6") << "Label6" << makeFont(times, 8.25, Bold | Italic)
+                            << color::kButtonFace << color::kButtonText << left;
+    QTest::newRow("Label5") << "Label5" << makeFont(times, 9, Bold | Italic) << color::kMenu
+                            << color::kButtonText << left;
+    QTest::newRow("Label1") << "Label1" << homePage << color::kMenu << color::kBlue << right;
+    QTest::newRow("Label4") << "Label4" << makeFont(times, 11.25, Italic) << color::kPink
+                            << color::kButtonText << centre;
+    QTest::newRow("lbl") << "lbl" << makeFont(times, 9.75, Bold | Italic) << color::kWindow
+                         << color::kWindowText << centre;
+    QTest::newRow("Label2") << "Label2" << makeFont(kDefaultFace, kDefaultPoints) << color::kWindow
+                            << color::kWindowText << centre;
+}
+
+void Form2Test::controlsWearTheirFontsAndColours()
+{
+    QFETCH(QString, name);
+    QFETCH(QFont, font);
+    QFETCH(quint32, back);
+    QFETCH(quint32, text);
+    QFETCH(int, alignment);
+
+    Form2 about(nullptr, neverEnd);
+    auto *label = about.findChild<platform::Label *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->font(), font);
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(label->palette().color(QPalette::Window), systemOrFixedColor(back));
+    QCOMPARE(label->palette().color(QPalette::WindowText), systemOrFixedColor(text));
+    QCOMPARE(int(label->alignment()), alignment);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+}
+
+void Form2Test::textsAndStacking()
+{
+    Form2 about(nullptr, neverEnd);
+    auto label = [&about](const char *name) { return about.findChild<platform::Label *>(name); };
+
+    auto *frame = about.findChild<QGroupBox *>("Frame1");
+    QVERIFY(frame);
+    QCOMPARE(frame->title(), QStringLiteral("INFORMATION"));
+    QCOMPARE(frame->font(), platform::makeFont("Times New Roman", 9.75, platform::Bold | platform::Italic));
+    QCOMPARE(label("lbl")->text(), QStringLiteral("Amberdoor"));
+    QCOMPARE(label("Label6")->text(),
+             QStringLiteral("LOVE Quote: Excerpts from 'A Saga of LOVE'  -By Velmor"));
+    QCOMPARE(label("Label5")->text(), QStringLiteral("HomePage:"));
+    QCOMPARE(label("Label7")->text(), QStringLiteral("HomePage:"));
+    for (const char *name : {"Label1", "Label8"}) {
+        QVERIFY(label(name)->text().contains("example.org"));
+        QVERIFY(!label(name)->toolTip().isEmpty());
+    }
+    QVERIFY(label("Label4")->text().contains("@example.org"));
+    for (const char *name : {"Label2", "Label3"})
+        QVERIFY(!label(name)->text().isEmpty());
+
+    // Label3 is a bare box drawn around the first homepage row.
+    QVERIFY(!label("Label3")->autoFillBackground());
+    QCOMPARE(label("Label3")->frameShape(), QFrame::Box);
+    QCOMPARE(label("Label4")->frameShape(), QFrame::Box);
+
+    // Each homepage row lies inside its box and shows above it; the heart
+    // shows above the frame.
+    const QList<std::pair<const char *, const char *>> rows = {
+        {"Label5", "Label3"}, {"Label1", "Label3"}, {"Label7", "Label4"}, {"Label8", "Label4"}};
+    for (const auto &[row, box] : rows) {
+        QVERIFY2(label(box)->geometry().contains(label(row)->geometry()), row);
+        const QPoint centre = label(row)->mapTo(&about, label(row)->rect().center());
+        QCOMPARE(about.childAt(centre), label(row));
+    }
+    auto *heart = about.findChild<platform::PictureBox *>("Picture1");
+    QVERIFY(frame->geometry().intersects(heart->geometry()));
+    QCOMPARE(about.childAt(heart->geometry().center()), heart);
+}
+
+void Form2Test::colourCycle_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("index");
+    QTest::newRow("first step") << 1 << 3;
+    QTest::newRow("13 steps: white") << 13 << 15;
+    QTest::newRow("14 steps: back to 2") << 14 << 2;
+    QTest::newRow("15 steps: 3 again") << 15 << 3;
+    QTest::newRow("two full rounds") << 28 << 2;
+}
+
+void Form2Test::colourCycle()
+{
+    QFETCH(int, steps);
+    QFETCH(int, index);
+
+    Form2 about(nullptr, neverEnd);
+    auto *lbl = about.findChild<platform::Label *>("lbl");
+    QCOMPARE(about.colourIndex(), 2);
+    QCOMPARE(lbl->palette().color(QPalette::Window), systemOrFixedColor(color::kWindow));
+
+    for (int step = 0; step < steps; ++step) {
+        about.Timer1_Timer();
+        QVERIFY(about.colourIndex() >= 2 && about.colourIndex() <= 15);
+    }
+    QCOMPARE(about.colourIndex(), index);
+    QCOMPARE(lbl->palette().color(QPalette::Window), platform::paletteColor(index));
+    QCOMPARE(lbl->palette().color(QPalette::WindowText), systemOrFixedColor(color::kWindowText));
+}
+
+void Form2Test::heartSlide_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("width");
+    // From the designed width 480 the 19th tick leaves 5 twips and the 20th
+    // resets to 540; from 540 the 21st tick after that leaves exactly 15,
+    // which is not more than 15, so the next one resets again.
+    QTest::newRow("1st tick") << 1 << 4945 << 455;
+    QTest::newRow("19th tick: 5 wide") << 19 << 5395 << 5;
+    QTest::newRow("20th tick: reset to 540") << 20 << 4920 << 540;
+    QTest::newRow("21st tick: first step from 540") << 21 << 4945 << 515;
+    QTest::newRow("21st tick from 540: 15 wide") << 20 + 21 << 5445 << 15;
+    QTest::newRow("22nd tick from 540: reset") << 20 + 22 << 4920 << 540;
+    QTest::newRow("a second round from 540") << 20 + 22 + 21 << 5445 << 15;
+}
+
+void Form2Test::heartSlide()
+{
+    QFETCH(int, ticks);
+    QFETCH(int, left);
+    QFETCH(int, width);
+
+    Form2 about(nullptr, neverEnd);
+    auto *heart = about.findChild<platform::PictureBox *>("Picture1");
+    QVERIFY(heart);
+    const int designedRightEdge = platform::twipsToPixels(4920 + 480);
+    for (int tick = 1; tick <= ticks; ++tick) {
+        about.Timer2_Timer();
+        // The box follows the twips, rounded edge by edge; top and height
+        // never change.
+        QCOMPARE(heart->geometry(),
+                 platform::twipsRect(about.heartLeft(), 840, about.heartWidth(), 480));
+        if (tick < 20)
+            QCOMPARE(heart->geometry().x() + heart->width(), designedRightEdge);
+    }
+    QCOMPARE(about.heartLeft(), left);
+    QCOMPARE(about.heartWidth(), width);
+}
+
+void Form2Test::everyOpeningStartsFromTheDesign()
+{
+    for (int opening = 0; opening < 3; ++opening) {
+        Form2 about(nullptr, neverEnd);
+        auto *lbl = about.findChild<platform::Label *>("lbl");
+        QCOMPARE(about.colourIndex(), 2);
+        QCOMPARE(lbl->palette().color(QPalette::Window), systemOrFixedColor(color::kWindow));
+        QCOMPARE(about.heartLeft(), 4920);
+        QCOMPARE(about.heartWidth(), 480);
+        QVERIFY(!about.endTimerEnabled());
+
+        const QList<std::tuple<const char *, int, bool>> timers = {
+            {"Timer1", 1500, true}, {"Timer2", 100, true}, {"Timer3", 2000, false}};
+        for (const auto &[name, interval, enabled] : timers) {
+            auto *timer = about.findChild<platform::Timer *>(name);
+            QVERIFY2(timer, name);
+            QCOMPARE(timer->interval(), interval);
+            QCOMPARE(timer->isEnabled(), enabled);
+        }
+
+        // Leave this one somewhere else in both cycles.
+        for (int tick = 0; tick < 7; ++tick) {
+            about.Timer1_Timer();
+            about.Timer2_Timer();
+        }
+        QCOMPARE(about.colourIndex(), 9);
+    }
+}
+
+void Form2Test::openedFromTheMenuItNeverEndsTheProgram()
+{
+    QWidget owner;
+    owner.show();
+    int ended = 0;
+    Form2 about(&owner, [&ended] { ++ended; });
+
+    bool endTimerWasOff = false;
+    QTimer::singleShot(0, &about, [&] {
+        QTRY_COMPARE(QApplication::activeModalWidget(), &about);
+        endTimerWasOff = !about.endTimerEnabled();
+    });
+    // Well past the end timer's two seconds, the window is still up.
+    QTimer::singleShot(2500, Qt::PreciseTimer, &about, [&about] {
+        QVERIFY(about.isVisible());
+        about.findChild<QPushButton *>("Command1")->click();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    about.exec();
+
+    QVERIFY2(clock.elapsed() >= 2500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(endTimerWasOff);
+    QCOMPARE(ended, 0);
+    QVERIFY(!about.isVisible());
+    // Its own timers did run meanwhile: one colour step at 1500 ms.
+    QCOMPARE(about.colourIndex(), 3);
+    QVERIFY(about.heartLeft() != 4920 || about.heartWidth() != 480);
+}
+
+void Form2Test::openingAndClosingLeavesNoWindowsBehind()
+{
+    QWidget owner;
+    owner.show();
+    const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
+    int ended = 0;
+    for (int opening = 0; opening < 200; ++opening) {
+        Form2 about(&owner, [&ended] { ++ended; });
+        const bool byOk = opening % 2 == 0;
+        QTimer::singleShot(0, &about, [&about, byOk] {
+            if (byOk)
+                about.findChild<QPushButton *>("Command1")->click();
+            else
+                about.close();
+        });
+        about.exec();
+        QVERIFY(!about.isVisible());
+    }
+    QCOMPARE(ended, 0);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+    QVERIFY(owner.isVisible());
+}
+
+QTEST_MAIN(Form2Test)
+#include "tst_form2.moc"

@@ -1,0 +1,295 @@
+#include "assets/assets.h"
+#include "ui/platform/colors.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/label.h"
+#include "ui/platform/twips.h"
+#include "ui/side/form4.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString kGreeting = QStringLiteral(
+    "         Hello, Hope your experience with the 'Amberdoor' remains memorable. Here, I disclose "
+    "the logic which generates the LOVE Percentage. This feature was not included in the earlier "
+    "versions, but now I have made it available for YOUR interest. So, here goes the LOGIC:");
+
+const QString kLogic = QStringLiteral(
+    "         Once I take the names from you, I generate a string as 'first name' LOVES 'second "
+    "name'. That is, if the names are Kamiv and India, the generated string is KamivLovesIndia. "
+    "Then I pick up, each letter and keep track of its occurence in the string moving from left "
+    "to right. The result numbers form a long digit number. In this case, the generated number is "
+    "1 2 1 3 2 1 1  1 1 1 1. This is now reduced to a get a 2 digit number by adding the first "
+    "and last numbers, thus reducing it first as, 2 3 2 4 3 1 then further as,2 3 2 4 3 1, then "
+    "further as, 3 6 6 and Finally as 96. The percent now is 69%. Sometimes, when I get a double "
+    "digit number while adding the long digit number, I add the double digit number and put it in "
+    "its place. Say,I get 12 when I add the first and last number. I add 1 and 2 and put 3 it as "
+    "the first digit of the next number......Hope you are through. Mail me for any queries: "
+    "amberdoor@example.org.");
+
+// What the calculator was asked to do.
+struct Calls
+{
+    QWidget *window = nullptr;
+    QList<QStringList> names;
+    bool windowStillShown = false;
+};
+
+} // namespace
+
+// The Logic window: its looks, its fixed texts, and DONE running the worked
+// example on the calculator.
+class Form4Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowLooks();
+    void controlsStandWhereDesigned_data();
+    void controlsStandWhereDesigned();
+    void texts();
+    void doneRunsTheExampleThenCloses_data();
+    void doneRunsTheExampleThenCloses();
+    void closeBoxRunsNothing();
+    void openingAndClosingLeavesNoWindowsBehind();
+
+private:
+    static platform::Refocus recordInto(Calls &calls)
+    {
+        return [&calls](const QString &name2, const QString &name3) {
+            calls.names.append({name2, name3});
+            calls.windowStillShown = calls.window && calls.window->isVisible();
+        };
+    }
+    static void noCalculation(const QString &, const QString &)
+    {
+        QFAIL("the calculator ran");
+    }
+};
+
+void Form4Test::initTestCase()
+{
+    assets::load();
+    platform::registerFontSubstitutions();
+}
+
+void Form4Test::windowLooks()
+{
+    QWidget owner;
+    Form4 logic(noCalculation, &owner);
+    logic.show();
+    QVERIFY(QTest::qWaitForWindowActive(&logic));
+
+    QCOMPARE(logic.windowTitle(), QString(41, '.') + "Rar Izara Vozudor" + QString(41, '.'));
+    QCOMPARE(logic.geometry(), platform::twipsRect(45, 330, 7080, 6330));
+    QCOMPARE(logic.minimumSize(), logic.size());
+    QCOMPARE(logic.maximumSize(), logic.size());
+    const Qt::WindowFlags flags = logic.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!logic.windowIcon().isNull());
+
+    auto *done = logic.findChild<QPushButton *>("Command1");
+    QVERIFY(done);
+    QCOMPARE(done->text(), QStringLiteral("<<<<<<<<<<&DONE>>>>>>>>>>"));
+    QCOMPARE(done->font(), platform::makeFont(platform::kDefaultFace, platform::kDefaultPoints));
+    QCOMPARE(QApplication::focusWidget(), done);
+    for (QWidget *child : logic.findChildren<QWidget *>())
+        QVERIFY2(child == done || child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
+
+    const QList<std::tuple<const char *, QString, QFont>> frames = {
+        {"Frame3", QString(50, '-') + "NOTE" + QString(51, '-'),
+         platform::makeFont("Times New Roman", 9.75, platform::Bold | platform::Italic)},
+        {"Frame2", "The LOGIC",
+         platform::makeFont("Times New Roman", 9.75, platform::Bold | platform::Underline)},
+        {"Frame1", "TIPS",
+         platform::makeFont("Times New Roman", 9.75, platform::Italic | platform::Underline)},
+    };
+    for (const auto &[name, title, font] : frames) {
+        auto *frame = logic.findChild<QGroupBox *>(name);
+        QVERIFY2(frame, name);
+        QCOMPARE(frame->title(), title);
+        QCOMPARE(frame->font(), font);
+    }
+}
+
+void Form4Test::controlsStandWhereDesigned_data()
+{
+    // Places in twips. Labels with word wrap keep their left, top and width
+    // and take the height of the wrapped text (height -1 here); Label5 stays
+    // on one line and takes its text's size.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QFont>("font");
+
+    using namespace platform;
+    const QString times = QStringLiteral("Times New Roman");
+    const QString serif = QStringLiteral("MS Serif");
+    const QFont none;
+    QTest::newRow("Frame3") << "Frame3" << QRect(120, 240, 6855, 1215) << none;
+    QTest::newRow("Label1") << "Label1" << QRect(240, 360, 6540, -1) << makeFont(times, 8.25, Bold);
+    QTest::newRow("Frame2") << "Frame2" << QRect(120, 1440, 6855, 2655) << none;
+    QTest::newRow("Label2") << "Label2" << QRect(120, 360, 6615, -1) << makeFont(times, 8.25);
+    QTest::newRow("Frame1") << "Frame1" << QRect(120, 4200, 6855, 1455) << none;
+    QTest::newRow("Label4") << "Label4" << QRect(720, 240, 5985, -1) << makeFont(serif, 8.25, Bold);
+    QTest::newRow("Label5") << "Label5" << QRect(720, 720, -1, -1) << makeFont(times, 8.25, Bold);
+    QTest::newRow("Label6") << "Label6" << QRect(720, 960, 6015, -1) << makeFont(serif, 8.25, Bold);
+    QTest::newRow("Command1") << "Command1" << QRect(2280, 5760, 2415, 495) << none;
+}
+
+void Form4Test::controlsStandWhereDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QFont, font);
+
+    Form4 logic(noCalculation, nullptr);
+    auto *control = logic.findChild<QWidget *>(name);
+    QVERIFY(control);
+    const QRect expected = platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+    QCOMPARE(control->pos(), expected.topLeft());
+    if (twips.width() >= 0)
+        QCOMPARE(control->width(), expected.width());
+    if (twips.height() >= 0)
+        QCOMPARE(control->height(), expected.height());
+
+    auto *label = qobject_cast<platform::Label *>(control);
+    if (!label)
+        return;
+    QCOMPARE(label->font(), font);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(label->palette().color(QPalette::Window),
+             platform::systemOrFixedColor(platform::color::kButtonFace));
+    QCOMPARE(label->palette().color(QPalette::WindowText),
+             platform::systemOrFixedColor(platform::color::kButtonText));
+    if (label->wordWrap()) {
+        QCOMPARE(label->height(), label->heightForWidth(label->width()));
+    } else {
+        QCOMPARE(name, QStringLiteral("Label5"));
+        QCOMPARE(label->size(), label->sizeHint());
+    }
+}
+
+void Form4Test::texts()
+{
+    Form4 logic(noCalculation, nullptr);
+    auto text = [&logic](const char *name) {
+        return logic.findChild<platform::Label *>(name)->text();
+    };
+    QCOMPARE(text("Label1"), kGreeting);
+    QCOMPARE(text("Label2"), kLogic);
+    QCOMPARE(text("Label4"),
+             QStringLiteral("1. KamivLovesIndia is different from IndiaLovesKamiv- that is "
+                            "interchanging the names gives different percentage."));
+    QCOMPARE(text("Label5"), QStringLiteral("2. Capitals and Smalls do not matter."));
+    QCOMPARE(text("Label6"), QStringLiteral("3. A person loves himself/herself the "
+                                            "maximum.Hence- Love Percentage is 99."));
+
+    // The long texts wrap onto several lines; the greeting fits its frame.
+    auto *label1 = logic.findChild<platform::Label *>("Label1");
+    auto *label2 = logic.findChild<platform::Label *>("Label2");
+    const int line = label1->fontMetrics().lineSpacing();
+    QVERIFY(label1->height() > 2 * line);
+    QVERIFY(label2->height() > 5 * line);
+    QVERIFY(label1->parentWidget()->rect().contains(label1->geometry()));
+
+    // Form_Load puts the texts back.
+    label1->setCaption("changed");
+    label2->setCaption("changed");
+    logic.Form_Load();
+    QCOMPARE(text("Label1"), kGreeting);
+    QCOMPARE(text("Label2"), kLogic);
+}
+
+void Form4Test::doneRunsTheExampleThenCloses_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click") << "click";
+    QTest::newRow("Alt+D") << "alt+d";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("keypad Enter") << "keypad enter";
+    QTest::newRow("Space") << "space";
+}
+
+void Form4Test::doneRunsTheExampleThenCloses()
+{
+    QFETCH(QString, how);
+
+    QWidget owner;
+    owner.show();
+    Calls calls;
+    Form4 logic(recordInto(calls), &owner);
+    calls.window = &logic;
+
+    QTimer::singleShot(0, &logic, [&logic, how] {
+        QTRY_COMPARE(QApplication::activeModalWidget(), &logic);
+        QVERIFY(QTest::qWaitForWindowActive(&logic));
+        auto *done = logic.findChild<QPushButton *>("Command1");
+        QCOMPARE(QApplication::focusWidget(), done);
+        if (how == "click")
+            QTest::mouseClick(done, Qt::LeftButton);
+        else if (how == "alt+d")
+            QTest::keyClick(&logic, Qt::Key_D, Qt::AltModifier);
+        else if (how == "enter")
+            QTest::keyClick(done, Qt::Key_Return);
+        else if (how == "keypad enter")
+            QTest::keyClick(done, Qt::Key_Enter, Qt::KeypadModifier);
+        else
+            QTest::keyClick(done, Qt::Key_Space);
+    });
+    // A safety net, so that a key that does nothing fails instead of hanging.
+    QTimer::singleShot(3000, &logic, &QDialog::reject);
+
+    QCOMPARE(logic.exec(), int(QDialog::Accepted));
+    QCOMPARE(calls.names, QList<QStringList>({{"kamiv", "india"}}));
+    QVERIFY(calls.windowStillShown);
+    QVERIFY(!logic.isVisible());
+    QVERIFY(owner.isVisible());
+}
+
+void Form4Test::closeBoxRunsNothing()
+{
+    QWidget owner;
+    owner.show();
+    Form4 logic(noCalculation, &owner);
+    QTimer::singleShot(0, &logic, [&logic] {
+        QTRY_COMPARE(QApplication::activeModalWidget(), &logic);
+        logic.close();
+    });
+    QCOMPARE(logic.exec(), int(QDialog::Rejected));
+    QVERIFY(!logic.isVisible());
+    QVERIFY(owner.isVisible());
+}
+
+void Form4Test::openingAndClosingLeavesNoWindowsBehind()
+{
+    QWidget owner;
+    owner.show();
+    const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
+    Calls calls;
+    for (int opening = 0; opening < 200; ++opening) {
+        Form4 logic(recordInto(calls), &owner);
+        const bool byDone = opening % 2 == 0;
+        QTimer::singleShot(0, &logic, [&logic, byDone] {
+            if (byDone)
+                logic.findChild<QPushButton *>("Command1")->click();
+            else
+                logic.close();
+        });
+        logic.exec();
+        QVERIFY(!logic.isVisible());
+    }
+    QCOMPARE(calls.names.size(), 100);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+}
+
+QTEST_MAIN(Form4Test)
+#include "tst_form4.moc"

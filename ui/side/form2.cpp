@@ -1,0 +1,120 @@
+#include "ui/side/form2.h"
+
+#include "assets/assets.h"
+#include "ui/platform/colors.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/label.h"
+#include "ui/platform/picture_box.h"
+#include "ui/platform/timer.h"
+#include "ui/platform/twips.h"
+#include "ui/platform/widget_colors.h"
+#include "ui/side/controls.h"
+
+#include <QPushButton>
+
+namespace {
+
+// The heart's box: its top and height never change; its left edge slides
+// right in steps while the right edge stays put.
+constexpr int kHeartLeft = 4920;
+constexpr int kHeartTop = 840;
+constexpr int kHeartHeight = 480;
+constexpr int kHeartDesignedWidth = 480;
+constexpr int kHeartResetWidth = 540;
+constexpr int kHeartStep = 25;
+constexpr int kHeartNarrowest = 15;
+
+constexpr qint16 kFirstColour = 2;
+constexpr qint16 kLastColour = 15;
+
+} // namespace
+
+Form2::Form2(QWidget *owner, std::function<void()> endProgram)
+    : QDialog(owner)
+    , m_endProgram(std::move(endProgram))
+    , m_heartLeft(kHeartLeft)
+    , m_heartWidth(kHeartDesignedWidth)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setFont(platform::makeFont(platform::kDefaultFace, platform::kDefaultPoints));
+    side::setUpFixedWindow(this, QStringLiteral("About: Amberdoor."), assets::kHeart,
+                           {2010, 2130, 5745, 3090});
+
+    // Made from the back of the stacking order to the front, so that the
+    // heart shows above the frame. Command1 comes first in the tab order.
+    m_command1 = side::addButton(this, QStringLiteral("Command1"), QStringLiteral("&OK"),
+                                 {1920, 2520, 1935, 495});
+    connect(m_command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+
+    buildFrame();
+
+    m_picture1 = new platform::PictureBox(assets::kHeart, this);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    platform::setBackColor(m_picture1,
+                           platform::systemOrFixedColor(platform::color::kButtonFace));
+    placeHeart();
+
+    m_timer1 = new platform::Timer(1500, true, this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(m_timer1, &platform::Timer::tick, this, &Form2::Timer1_Timer);
+    m_timer2 = new platform::Timer(100, true, this);
+    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    connect(m_timer2, &platform::Timer::tick, this, &Form2::Timer2_Timer);
+    m_timer3 = new platform::Timer(2000, false, this);
+    m_timer3->setObjectName(QStringLiteral("Timer3"));
+    connect(m_timer3, &platform::Timer::tick, this, &Form2::Timer3_Timer);
+
+    m_command1->setFocus();
+    Form_Load();
+}
+
+void Form2::Form_Load()
+{
+    m_colourIndex = kFirstColour;
+}
+
+void Form2::Timer1_Timer()
+{
+    m_colourIndex = m_colourIndex < kLastColour ? qint16(m_colourIndex + 1) : kFirstColour;
+    platform::setBackColor(m_lbl, platform::paletteColor(m_colourIndex));
+}
+
+void Form2::Timer2_Timer()
+{
+    if (m_heartWidth > kHeartNarrowest) {
+        m_heartLeft += kHeartStep;
+        m_heartWidth -= kHeartStep;
+    } else {
+        m_heartLeft = kHeartLeft;
+        m_heartWidth = kHeartResetWidth;
+    }
+    placeHeart();
+}
+
+void Form2::Timer3_Timer()
+{
+    // The program ends here; it must not be asked to end a second time.
+    m_timer3->setEnabled(false);
+    m_endProgram();
+}
+
+void Form2::Command1_Click()
+{
+    close();
+}
+
+void Form2::enableEndTimer()
+{
+    m_timer3->setEnabled(true);
+}
+
+bool Form2::endTimerEnabled() const
+{
+    return m_timer3->isEnabled();
+}
+
+void Form2::placeHeart()
+{
+    // Kept in twips: a 25-twip step is not a whole number of pixels.
+    platform::placeInTwips(m_picture1, m_heartLeft, kHeartTop, m_heartWidth, kHeartHeight);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/platform/refocus.h"
+
+#include <QDialog>
+
+namespace platform {
+class Label;
+} // namespace platform
+
+// The Logic window: how the love percentage is made, with the worked example
+// for Kamiv and India. DONE runs that example on the main window's calculator
+// and closes the window.
+class Form4 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    Form4(platform::Refocus refocus, QWidget *owner);
+
+    // Puts the greeting and the logic text into their labels.
+    void Form_Load();
+    // DONE: runs the worked example, then closes the window.
+    void Command1_Click();
+
+private:
+    platform::Refocus m_refocus;
+    platform::Label *m_label1 = nullptr;
+    platform::Label *m_label2 = nullptr;
+};
