@@ -180,6 +180,9 @@ void StoryWindowTest::controlsAsDesigned()
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
         QCOMPARE(button->text(), text);
         QVERIFY(button->isDefault());
+        // A standard button in the system colours, not in the window's black.
+        for (const auto role : {QPalette::Button, QPalette::ButtonText, QPalette::Window})
+            QCOMPARE(button->palette().color(role), QApplication::palette(button).color(role));
         return;
     }
     auto *label = qobject_cast<platform::Label *>(widget);

@@ -8,6 +8,7 @@
 #include "ui/platform/widget_colors.h"
 #include "ui/story/story_text.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -39,6 +40,19 @@ platform::Label *makeLabel(QWidget *parent, const QString &name, quint32 backCol
     platform::setBackColor(label, platform::systemOrFixedColor(backColor));
     platform::setForeColor(label, platform::systemOrFixedColor(platform::color::kButtonText));
     return label;
+}
+
+// The window's black would reach the button through the palette; the button
+// keeps the system's own colours instead.
+void useSystemButtonColors(QPushButton *button)
+{
+    const QPalette system = QApplication::palette(button);
+    QPalette palette = button->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(group, role, system.color(group, role));
+    }
+    button->setPalette(palette);
 }
 
 void makeBold(QWidget *widget)
@@ -88,6 +102,7 @@ Form3::Form3(platform::Refocus refocus, QWidget *owner)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(platform::makeFont(QStringLiteral("Times New Roman"), 14.25,
                                          platform::Bold | platform::Underline));
+    useSystemButtonColors(Command1);
     Command1->setDefault(true);
     platform::placeInTwips(Command1, 120, 5040, 6975, 495);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
