@@ -12,7 +12,7 @@ build_packages=(
 test_packages=(
   xvfb xauth x11-utils xdotool imagemagick
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
-  desktop-file-utils appstream dpkg-dev file
+  python3-xlib desktop-file-utils appstream dpkg-dev file
 )
 
 packages=("${build_packages[@]}")

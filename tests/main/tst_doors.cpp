@@ -31,7 +31,7 @@ private slots:
     void everyStoryDoorStartsTheWizard();
     void aboutAndLogicOpenModalOverTheWindow();
     void closingShowsTheAboutWindowAndEndsLater();
-    void closeRequestedOverAModalBoxEndsAtOnce();
+    void closeRequestedOverAModalBoxIsTurnedDown();
 };
 
 void DoorsTest::everyStoryDoorStartsTheWizard_data()
@@ -125,23 +125,41 @@ void DoorsTest::closingShowsTheAboutWindowAndEndsLater()
     QTRY_VERIFY(stillOpen.isNull());
 }
 
-void DoorsTest::closeRequestedOverAModalBoxEndsAtOnce()
+void DoorsTest::closeRequestedOverAModalBoxIsTurnedDown()
 {
     Form1Fixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     bool ended = false;
     f.window->setEndProgram([&ended] { ended = true; });
+    const auto aboutShown = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->windowTitle() == QStringLiteral("About: Amberdoor."))
+                return true;
+        }
+        return false;
+    };
 
-    QDialog box(f.window.get());
-    box.setModal(true);
-    box.show();
-    QTRY_COMPARE(QApplication::activeModalWidget(), &box);
-    // As the system would ask it: the user cannot reach the close box now.
+    auto box = std::make_unique<QDialog>(f.window.get());
+    box->setModal(true);
+    box->show();
+    QTRY_COMPARE(QApplication::activeModalWidget(), box.get());
+    QVERIFY(!f.window->close());
+    QVERIFY(f.window->isVisible());
+    QVERIFY(box->isVisible());
+    QVERIFY(!aboutShown());
+    QVERIFY(!ended);
+
+    // Once the box is answered, closing works as ever.
+    box.reset();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(f.window->close());
-    QVERIFY(ended);
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        QVERIFY(!(widget->isVisible() && widget->windowTitle() == QStringLiteral("About: Amberdoor.")));
+    QVERIFY(aboutShown());
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowTitle() == QStringLiteral("About: Amberdoor."))
+            widget->close();
+    }
+    QTRY_VERIFY(!aboutShown());
 }
 
 QTEST_MAIN(DoorsTest)

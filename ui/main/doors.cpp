@@ -46,15 +46,15 @@ void Form1::mnulog_Click()
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    event->accept();
-    // The user cannot close this window while a box or window is open over
-    // it, but the system can (logging out, for one). The About window cannot
-    // sensibly appear beside a box that is still waiting for an answer, so
-    // the program ends at once, as after the About window's two seconds.
+    // While a box or window is open over this one, the question it asks
+    // comes first: a close asked for meanwhile (by the system; the user
+    // cannot reach the close box) is turned down and nothing is lost. Qt
+    // itself holds back such requests from the window system.
     if (QApplication::activeModalWidget()) {
-        m_endProgram();
+        event->ignore();
         return;
     }
+    event->accept();
     Form_QueryUnload();
 }
 

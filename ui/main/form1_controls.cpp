@@ -148,7 +148,7 @@ void createCalculatorArea(Form1Controls &c)
     c.pic[0] = makePicture(client, assets::kFrameLeft, {0, 0, 2335, 3495});
     for (PictureBox *half : c.pic) {
         half->setSingleBorder(true);
-        half->setAutoFillBackground(true);
+        setBackColor(half, systemOrFixedColor(color::kButtonFace));
         half->setToolTip(knock);
     }
 }
@@ -232,6 +232,29 @@ void nameControls(const Form1Controls &c)
         object->setObjectName(QLatin1String(name));
 }
 
+// What assistive technology says about the controls whose text does not say
+// it already.
+void describeControls(const Form1Controls &c)
+{
+    c.Text1->setAccessibleName(QStringLiteral("Person #1"));
+    c.Text2->setAccessibleName(QStringLiteral("Person #2"));
+    c.Lblval[1]->setAccessibleDescription(QStringLiteral("Love percentage, tens digit"));
+    c.Lblval[0]->setAccessibleDescription(QStringLiteral("Love percentage, ones digit"));
+    c.Lblval[2]->setAccessibleDescription(QStringLiteral("Love percentage sign"));
+    const std::array<const char *, 5> moods = {"Astonished face", "Sad face", "Smiling face",
+                                               "Grinning face", "Laughing face"};
+    for (std::size_t i = 0; i < moods.size(); ++i)
+        c.img[i]->setAccessibleName(QLatin1String(moods[i]));
+    c.Frame1->setAccessibleName(QStringLiteral("Your mood"));
+    c.Picture1->setAccessibleName(QStringLiteral("Heart: the summer love story"));
+    c.Picture4->setAccessibleName(QStringLiteral("Arrow: the summer love story"));
+    c.pic[0]->setAccessibleName(QStringLiteral("Left half of the frame: knock to open"));
+    c.pic[1]->setAccessibleName(QStringLiteral("Right half of the frame: knock to open"));
+    c.list1->setAccessibleName(QStringLiteral("Language"));
+    c.lovelbl->setAccessibleName(QStringLiteral("LOVE in the chosen language"));
+    c.lblcou->setAccessibleDescription(QStringLiteral("Number of times opened"));
+}
+
 void setTabOrder(const Form1Controls &c)
 {
     // The controls that take the focus, in the window's keyboard order.
@@ -256,6 +279,7 @@ Form1Controls createForm1Controls(QMainWindow *window)
     createMenus(window, c);
     setTabOrder(c);
     nameControls(c);
+    describeControls(c);
 
     c.Timer1 = new Timer(1, false, window);
     c.Timer2 = new Timer(3000, true, window);
