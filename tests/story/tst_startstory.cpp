@@ -88,7 +88,7 @@ private:
 
 void StartStoryTest::initTestCase()
 {
-    // The pictures of a static library register themselves when linked.
+    assets::load();
     QVERIFY(QFile::exists(assets::kHeart));
     platform::registerFontSubstitutions();
 }

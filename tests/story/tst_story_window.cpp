@@ -111,7 +111,7 @@ private slots:
 
 void StoryWindowTest::initTestCase()
 {
-    // The pictures of a static library register themselves when linked.
+    assets::load();
     QVERIFY(QFile::exists(assets::kHeart));
     platform::registerFontSubstitutions();
 }
