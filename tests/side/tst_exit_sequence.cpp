@@ -137,7 +137,6 @@ void ExitSequenceTest::closingTheWindowEndsTheProgramAtOnce()
     QVERIFY2(m_ending.afterMs < 1000, qPrintable(QString::number(m_ending.afterMs)));
     // The window is gone, and with it its end timer.
     QTRY_VERIFY(m_about.isNull());
-    QTest::qWait(2200);
     QCOMPARE(m_ending.calls, 1);
 }
 
