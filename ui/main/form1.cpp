@@ -47,6 +47,13 @@ Form1::Form1(platform::Dialogs &dialogs, platform::SettingsStore &store, QWidget
     connectControls();
 }
 
+Form1::~Form1()
+{
+    // Closing as it goes, the window moves the focus one last time; by then
+    // it is no longer a main window that could calculate.
+    disconnect(m_focusWatch);
+}
+
 void Form1::setClientHeight(int twips)
 {
     m_clientHeightTwips = twips;
@@ -93,7 +100,7 @@ void Form1::connectControls()
 {
     const Form1Controls &c = m_controls;
     connect(c.Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         // Only a move to another control of this window counts; a message
         // box or another window taking the focus does not. The calculation
         // waits until the event that moved the focus is done, so a clicked

@@ -21,6 +21,7 @@ class Form1 : public QMainWindow
 
 public:
     Form1(platform::Dialogs &dialogs, platform::SettingsStore &store, QWidget *parent = nullptr);
+    ~Form1() override;
 
     // Runs once before the window first shows. False when loading failed:
     // the load error has been shown and the program should end.
@@ -99,4 +100,5 @@ private:
     int m_captionstep = 0;
     QString m_lblclkTag;
     std::function<void()> m_endProgram;
+    QMetaObject::Connection m_focusWatch;
 };

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds Amberdoor and a bare Qt window in release mode and measures both on
+# a virtual X server: start-up, peak memory and idle processor time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh --test
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench --target amberdoor bare_window -j"$(nproc)"
+xvfb-run -a -s "-screen 0 1024x768x24" \
+  /usr/bin/python3 bench/bench.py build-bench/amberdoor build-bench/bare_window "$@"
