@@ -13,6 +13,32 @@
 
 using platform::Dialogs;
 
+namespace {
+
+// Tells assistive technology the result on show, in one text: the mood frame
+// is named after the face it shows and described by the percentage, and the
+// button that calculates carries both, since a screen reader speaks what
+// changes on the control that has the focus. Each setter sends its
+// NameChanged or DescriptionChanged event to assistive technology; Qt 6.4
+// sends it on every call, also when a calculation repeats the last result,
+// and the end-to-end accessibility check counts one event per calculation.
+void announceResult(const Form1Controls &c)
+{
+    const int percent = (c.Lblval[1]->text() + c.Lblval[0]->text()).toInt();
+    const QString percentage = QStringLiteral("Love percentage %1%").arg(percent);
+    QString mood = QStringLiteral("Your mood");
+    for (const platform::PictureBox *face : c.img) {
+        if (!face->isHidden())
+            mood += QStringLiteral(": ") + face->accessibleName().toLower();
+    }
+
+    c.Frame1->setAccessibleName(mood);
+    c.Frame1->setAccessibleDescription(percentage);
+    c.Command1->setAccessibleDescription(percentage + QStringLiteral(". ") + mood);
+}
+
+} // namespace
+
 void Form1::Command1_Click()
 {
     m_seen.recreate();
@@ -38,6 +64,7 @@ void Form1::Command1_Click()
 
     m_seen.resetCount();
     setmood();
+    announceResult(m_controls);
 }
 
 void Form1::showDigits(const QString &ones, const QString &tens)
@@ -56,6 +83,7 @@ void Form1::tooManyCharacters()
     m_controls.Text1->clear();
     m_controls.Text2->clear();
     showDigits(QStringLiteral("0"), QStringLiteral("0"));
+    announceResult(m_controls);
 }
 
 void Form1::Text2_LostFocus()

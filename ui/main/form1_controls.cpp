@@ -245,9 +245,17 @@ void describeControls(const Form1Controls &c)
                                                "Grinning face", "Laughing face"};
     for (std::size_t i = 0; i < moods.size(); ++i)
         c.img[i]->setAccessibleName(QLatin1String(moods[i]));
+    // The calculator keeps the mood frame's name and description, and the
+    // button's description, up to date with the result it shows.
     c.Frame1->setAccessibleName(QStringLiteral("Your mood"));
+    c.Command1->setAccessibleDescription(
+        QStringLiteral("Shows the love percentage of the two names"));
     c.Picture1->setAccessibleName(QStringLiteral("Heart: the summer love story"));
     c.Picture4->setAccessibleName(QStringLiteral("Arrow: the summer love story"));
+    c.lblclk->setAccessibleDescription(QStringLiteral("Opens the summer love story"));
+    c.Label7->setAccessibleDescription(QStringLiteral("Opens the summer love story"));
+    c.Command3->setAccessibleDescription(
+        QStringLiteral("Shows love in other languages, the counter, the story and the quote"));
     c.pic[0]->setAccessibleName(QStringLiteral("Left half of the frame: knock to open"));
     c.pic[1]->setAccessibleName(QStringLiteral("Right half of the frame: knock to open"));
     c.list1->setAccessibleName(QStringLiteral("Language"));

@@ -1,16 +1,80 @@
 #include "ui/platform/picture_box.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace platform {
 
+namespace {
+
+// What assistive technology sees of a picture box: a button with a press
+// action when the keyboard can click it, otherwise an image.
+class PictureBoxAccessible final : public QAccessibleWidget
+{
+public:
+    explicit PictureBoxAccessible(PictureBox *box)
+        : QAccessibleWidget(box)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return box()->isKeyboardClickable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (box()->isKeyboardClickable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() && box()->isKeyboardClickable()) {
+            // A click may open modal windows; the request that pressed the
+            // box gets its answer first.
+            QMetaObject::invokeMethod(box(), &PictureBox::clicked, Qt::QueuedConnection);
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        if (actionName == pressAction() && box()->isKeyboardClickable())
+            return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+private:
+    PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
+};
+
+QAccessibleInterface *accessibleFor(const QString &, QObject *object)
+{
+    if (auto *box = qobject_cast<PictureBox *>(object))
+        return new PictureBoxAccessible(box);
+    return nullptr;
+}
+
+} // namespace
+
 PictureBox::PictureBox(const QString &picturePath, QWidget *parent)
     : QWidget(parent)
     , m_renderer(picturePath)
     , m_pictureSize(m_renderer.defaultSize())
 {
+    // Qt keeps one list of accessibility factories for the process; ours
+    // joins it with the first picture box.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -7,7 +7,8 @@ namespace platform {
 
 // Shows a drawn picture unscaled from its top-left corner, crisp at any
 // screen density. Emits clicked() on a mouse click, and, when it takes the
-// keyboard focus, on Space or Enter as well.
+// keyboard focus, on Space or Enter as well. Assistive technology sees a
+// keyboard-clickable box as a button it can press, any other as an image.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
 
     // Lets Tab reach the box, so the keyboard can click it.
     void setKeyboardClickable(bool clickable);
+    bool isKeyboardClickable() const { return focusPolicy() != Qt::NoFocus; }
 
 signals:
     void clicked();

@@ -50,6 +50,7 @@ Form2::Form2(QWidget *owner, std::function<void()> endProgram)
 
     m_picture1 = new platform::PictureBox(assets::kHeart, this);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setAccessibleName(QStringLiteral("Sliding heart"));
     platform::setBackColor(m_picture1,
                            platform::systemOrFixedColor(platform::color::kButtonFace));
     placeHeart();
