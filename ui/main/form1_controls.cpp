@@ -254,11 +254,17 @@ void describeControls(const Form1Controls &c)
     c.Picture4->setAccessibleName(QStringLiteral("Arrow: the summer love story"));
     c.lblclk->setAccessibleDescription(QStringLiteral("Opens the summer love story"));
     c.Label7->setAccessibleDescription(QStringLiteral("Opens the summer love story"));
+    // Its caption types itself out again and again; a screen reader says
+    // the whole of it once.
+    c.Command3->setAccessibleName(QStringLiteral("MORE>>"));
     c.Command3->setAccessibleDescription(
         QStringLiteral("Shows love in other languages, the counter, the story and the quote"));
     c.pic[0]->setAccessibleName(QStringLiteral("Left half of the frame: knock to open"));
     c.pic[1]->setAccessibleName(QStringLiteral("Right half of the frame: knock to open"));
     c.list1->setAccessibleName(QStringLiteral("Language"));
+    // On Linux a list box is named by its chosen entry; the description says
+    // what the entries are.
+    c.list1->setAccessibleDescription(QStringLiteral("Language of the word for love"));
     c.lovelbl->setAccessibleName(QStringLiteral("LOVE in the chosen language"));
     c.lblcou->setAccessibleDescription(QStringLiteral("Number of times opened"));
 }
@@ -288,6 +294,9 @@ Form1Controls createForm1Controls(QMainWindow *window)
     setTabOrder(c);
     nameControls(c);
     describeControls(c);
+    // The title bar types the caption out again and again, as the MORE>>
+    // button does.
+    window->setAccessibleName(QStringLiteral("The Amberdoor"));
 
     c.Timer1 = new Timer(1, false, window);
     c.Timer2 = new Timer(3000, true, window);
