@@ -28,9 +28,10 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/pictures/heart.svg
 
 # The Debian package. Besides the shared libraries dpkg-shlibdeps finds in
 # the binary, the program loads at run time what no linker sees: Qt's SVG
-# image and icon plugins (libqt6svg6), the xcb platform plugin
-# (qt6-qpa-plugins) and the fonts that its font substitutions name
-# (ui/platform/fonts.cpp).
+# image and icon plugins (libqt6svg6), the platform plugins (Debian ships
+# xcb in libqt6gui6, which shlibdeps brings; qt6-qpa-plugins holds the rest
+# and is only recommended by libqt6gui6) and the fonts that the program's
+# font substitutions name (ui/platform/fonts.cpp).
 set(AMBERDOOR_RUNTIME_PACKAGES
   libqt6svg6
   qt6-qpa-plugins
@@ -47,12 +48,11 @@ set(CPACK_PACKAGE_VENDOR "The Amberdoor developers")
 set(CPACK_PACKAGE_CONTACT "The Amberdoor developers <amberdoor@example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://amberdoor.example.org/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Type two names and Amberdoor gives their love percentage, a two-digit \
-number, with a face that shows the mood. It opens with a gilded frame that \
-swings apart, counts your visits, offers a love quote of the day, shows the \
-word for love in eight languages and writes a summer love story from your \
-answers.")
+set(CPACK_PACKAGE_DESCRIPTION [[
+Type two names and Amberdoor gives their love percentage, a two-digit
+number, with a face that shows the mood. It opens with a gilded frame,
+counts your visits, offers a love quote of the day, shows the word for
+love in eight languages and writes a summer love story from your answers.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
