@@ -53,7 +53,6 @@ Type two names and Amberdoor gives their love percentage, a two-digit
 number, with a face that shows the mood. It opens with a gilded frame,
 counts your visits, offers a love quote of the day, shows the word for
 love in eight languages and writes a summer love story from your answers.]])
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -208,12 +208,13 @@ case "${1:-}" in
   *) fail "usage: $0 [--binary PATH]" ;;
 esac
 
+# Xvfb, xdotool and ImageMagick come with the test tools.
+./scripts/install-deps.sh --test
 for tool in xvfb-run xdotool import identify; do
-  command -v "$tool" >/dev/null || fail "$tool is missing: run ./scripts/install-deps.sh --test"
+  command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 
 if [[ -z "$binary" ]]; then
-  ./scripts/install-deps.sh
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
   cmake --build build --target amberdoor -j"$(nproc)"
   binary=$PWD/build/amberdoor
