@@ -78,6 +78,16 @@ class InstalledTreeChecks:
                              / f"{entry['Icon']}.svg").is_file())
             self.assertEqual(entry["Terminal"], "false")
 
+        with self.subTest("desktop entry matches the program's windows"):
+            # X11 desktops match windows to the entry by WM_CLASS, which Qt
+            # takes from the application name; Wayland ones by the app id,
+            # the desktop file name the program declares.
+            main_cpp = (Path(self.source_dir) / "main.cpp").read_text()
+            names = re.findall(r'setApplicationName\(\s*QStringLiteral\("([^"]+)"\)', main_cpp)
+            self.assertEqual(names, [entry["StartupWMClass"]])
+            ids = re.findall(r'setDesktopFileName\(\s*QStringLiteral\("([^"]+)"\)', main_cpp)
+            self.assertEqual(ids, [APP_ID])
+
         metainfo = ET.parse(prefix / "share/metainfo" / f"{APP_ID}.metainfo.xml").getroot()
         with self.subTest("metainfo names the desktop entry, the program and this version"):
             self.assertEqual(metainfo.tag, "component")
