@@ -1,0 +1,202 @@
+#include "answering_dialogs.h"
+#include "resident_memory.h"
+
+#include "assets/assets.h"
+#include "ui/main/form1.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/label.h"
+#include "ui/platform/settings_store.h"
+
+#include <QApplication>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+constexpr int kRounds = 200;
+constexpr int kWarmUpRounds = 20;
+constexpr int kCalculationsPerRound = 5; // 1000 in all
+
+// The memory rule: once the warm-up rounds have filled the caches (fonts,
+// pictures, style), the resident memory may grow by less than 2 MiB per 100
+// further rounds, and by less than 1 MiB over the second half of them. A
+// window or its pictures left behind every round would cost far more.
+constexpr qint64 kGrowthKiBPer100Rounds = 2048;
+constexpr qint64 kSecondHalfGrowthKiB = 1024;
+constexpr int kPixmapCacheKiB = 1024;
+
+const QString kAboutTitle = QStringLiteral("About: Amberdoor.");
+const QString kStoryTitle = QStringLiteral("Your Zaroro ZareVuvur !!!!!!!!!!!!!!!");
+
+struct Calculation
+{
+    QString first;
+    QString second;
+    QString shown;
+};
+
+const std::array<Calculation, 5> kCalculations = {{
+    {QStringLiteral("Kamiv"), QStringLiteral("India"), QStringLiteral("69")},
+    {QStringLiteral("India"), QStringLiteral("Kamiv"), QStringLiteral("51")},
+    {QStringLiteral("Sol"), QStringLiteral("Eve"), QStringLiteral("47")},
+    {QStringLiteral("Kamiv"), QStringLiteral("Lea"), QStringLiteral("76")},
+    {QStringLiteral("Mi"), QStringLiteral("Lilimi"), QStringLiteral("94")},
+}};
+
+// Runs act on the modal window the next call opens, once it is on screen
+// and painted, and notes the window's title.
+void whenModalOpens(QString &title, std::function<void(QWidget *)> act)
+{
+    title.clear();
+    QTimer::singleShot(0, qApp, [&title, act = std::move(act)] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            title = modal->windowTitle();
+            if (QTest::qWaitForWindowExposed(modal))
+                modal->repaint();
+            act(modal);
+        }
+    });
+}
+
+void pressItsButton(QWidget *window)
+{
+    window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+}
+
+void closeByItsCloseBox(QWidget *window)
+{
+    window->close();
+}
+
+} // namespace
+
+// The windows opened and closed again and again, and the calculator run a
+// thousand times: nothing is left behind, neither windows nor memory that
+// keeps growing. Under the sanitizers LeakSanitizer checks the same loops.
+class SoakTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowsAndCalculationsLeaveNothingBehind();
+
+private:
+    void round(int index);
+    QString shown() const;
+
+    QTemporaryDir m_folder;
+    AnsweringDialogs m_dialogs;
+    int m_windowsBefore = 0;
+    Form1 *m_window = nullptr;
+};
+
+void SoakTest::initTestCase()
+{
+    // The style keeps the pieces it has drawn in Qt's pixmap cache, up to
+    // 10 MiB by default, and every new story window (its button has a
+    // palette of its own) adds pieces until the cache is full. With a small
+    // cache the warm-up fills it, and what grows after that is what the
+    // program itself keeps.
+    QPixmapCache::setCacheLimit(kPixmapCacheKiB);
+    assets::load();
+    platform::registerFontSubstitutions();
+}
+
+QString SoakTest::shown() const
+{
+    return m_window->controls().Lblval[1]->text() + m_window->controls().Lblval[0]->text();
+}
+
+void SoakTest::round(int index)
+{
+    const bool byButton = index % 2 == 0;
+    QString title;
+
+    // About, modal over the main window, closed by its OK.
+    whenModalOpens(title, pressItsButton);
+    m_window->mnuabout_Click();
+    QCOMPARE(title, kAboutTitle);
+
+    // Logic: DONE runs the worked example; the close box does nothing more.
+    m_window->refocus(QStringLiteral("Sol"), QStringLiteral("Eve"));
+    whenModalOpens(title, byButton ? pressItsButton : closeByItsCloseBox);
+    m_window->mnulog_Click();
+    QVERIFY(title.contains(QStringLiteral("Rar Izara Vozudor")));
+    QCOMPARE(shown(), byButton ? QStringLiteral("69") : QStringLiteral("47"));
+
+    // A story: the opening message and seven answers, then the story window,
+    // closed by its treatment (which calculates Ro and Losalo) or close box.
+    const int messages = m_dialogs.messages();
+    const int inputs = m_dialogs.inputs();
+    whenModalOpens(title, byButton ? pressItsButton : closeByItsCloseBox);
+    m_window->startstory();
+    QCOMPARE(title, kStoryTitle);
+    QCOMPARE(m_dialogs.messages() - messages, 1);
+    QCOMPARE(m_dialogs.inputs() - inputs, 7);
+    QCOMPARE(shown(), byButton ? QStringLiteral("13") : QStringLiteral("47"));
+
+    for (int i = 0; i < kCalculationsPerRound; ++i) {
+        const Calculation &calculation = kCalculations[(index + i) % kCalculations.size()];
+        m_window->refocus(calculation.first, calculation.second);
+        QCOMPARE(shown(), calculation.shown);
+    }
+
+    // The story window goes once the event loop comes round; every window
+    // opened in the round is gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(int(QApplication::topLevelWidgets().size()), m_windowsBefore);
+}
+
+void SoakTest::windowsAndCalculationsLeaveNothingBehind()
+{
+    platform::SettingsStore store(m_folder.path());
+    Form1 window(m_dialogs, store);
+    QVERIFY(window.Form_Load());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    m_window = &window;
+    m_windowsBefore = int(QApplication::topLevelWidgets().size());
+
+    const auto runRounds = [this](int from, int to) {
+        for (int index = from; index < to && !QTest::currentTestFailed(); ++index)
+            round(index);
+    };
+    const int half = kWarmUpRounds + (kRounds - kWarmUpRounds) / 2;
+    runRounds(0, kWarmUpRounds);
+    const qint64 afterWarmUp = residentKiB();
+    runRounds(kWarmUpRounds, half);
+    const qint64 atHalf = residentKiB();
+    runRounds(half, kRounds);
+    const qint64 atEnd = residentKiB();
+    m_window = nullptr;
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_dialogs.inputs(), 7 * kRounds);
+
+    qInfo("resident memory: %lld KiB after warm-up, %lld KiB halfway, %lld KiB at the end",
+          afterWarmUp, atHalf, atEnd);
+#ifdef AMBERDOOR_SANITIZED
+    // The sanitizers hold freed memory back on purpose; LeakSanitizer checks
+    // these loops instead when the program ends.
+    qInfo("resident memory not judged in a sanitized build");
+#else
+    QVERIFY(afterWarmUp > 0);
+    const qint64 allowed = kGrowthKiBPer100Rounds * (kRounds - kWarmUpRounds) / 100;
+    QVERIFY2(atEnd - afterWarmUp < allowed,
+             qPrintable(QStringLiteral("grew %1 KiB after warm-up, allowed %2 KiB")
+                            .arg(atEnd - afterWarmUp)
+                            .arg(allowed)));
+    QVERIFY2(atEnd - atHalf < kSecondHalfGrowthKiB,
+             qPrintable(QStringLiteral("grew %1 KiB over the second half").arg(atEnd - atHalf)));
+#endif
+}
+
+QTEST_MAIN(SoakTest)
+#include "tst_soak.moc"
