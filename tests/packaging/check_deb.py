@@ -78,7 +78,7 @@ class DebianPackage(unittest.TestCase, InstalledTreeChecks):
         build = Path(ARGS.build_dir)
         env = dict(os.environ)
         env.pop("DESTDIR", None)
-        run("cpack", "-G", "DEB", "--config", str(build / "CPackConfig.cmake"),
+        run(ARGS.cpack, "-G", "DEB", "--config", str(build / "CPackConfig.cmake"),
             "-B", str(out / "package"), cwd=build, env=env)
         cls.packages = sorted((out / "package").glob("*.deb"))
         if len(cls.packages) != 1:
@@ -186,6 +186,7 @@ def main():
     parser.add_argument("--build-dir", required=True)
     parser.add_argument("--source-dir", required=True)
     parser.add_argument("--version", required=True)
+    parser.add_argument("--cpack", default="cpack")
     parser.add_argument("--plugin", action="append", default=[])
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], "-v"] + rest)

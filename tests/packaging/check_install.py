@@ -21,7 +21,7 @@ def cmake_install(prefix, destdir=None):
     env.pop("DESTDIR", None)
     if destdir is not None:
         env["DESTDIR"] = str(destdir)
-    done = subprocess.run(["cmake", "--install", ARGS.build_dir, "--prefix", str(prefix)],
+    done = subprocess.run([ARGS.cmake, "--install", ARGS.build_dir, "--prefix", str(prefix)],
                           env=env, capture_output=True, text=True)
     if done.returncode != 0:
         raise AssertionError(f"cmake --install failed:\n{done.stdout}{done.stderr}")
@@ -88,6 +88,7 @@ def main():
     parser.add_argument("--source-dir", required=True)
     parser.add_argument("--binary", required=True)
     parser.add_argument("--version", required=True)
+    parser.add_argument("--cmake", default="cmake")
     ARGS, rest = parser.parse_known_args()
     if not Path(ARGS.binary).is_file():
         sys.exit(f"{ARGS.binary} is not built")
