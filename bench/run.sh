@@ -8,4 +8,4 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench --target amberdoor bare_window -j"$(nproc)"
 xvfb-run -a -s "-screen 0 1024x768x24" \
-  /usr/bin/python3 bench/bench.py build-bench/amberdoor build-bench/bare_window "$@"
+  /usr/bin/python3 bench/bench.py build-bench/amberdoor build-bench/bench/bare_window "$@"

@@ -45,10 +45,21 @@ void AnimationTest::slideUncoversTheCalculatorAfter47Ticks()
 void AnimationTest::halvesStopOnceOutOfSight()
 {
     Form1Fixture f;
+    f.window->pic_Click(0);
     for (int tick = 0; tick < 5000; ++tick)
         f.window->Timer1_Timer();
     QCOMPARE(f.window->picLeftTwips(0), -2350);
     QCOMPARE(f.window->picLeftTwips(1), 4630);
+    // With nothing left to move, the slide timer stays enabled but rests
+    // until the caption timer switches itself off and wakes it.
+    QVERIFY(f.c().Timer1->isEnabled());
+    QVERIFY(f.c().Timer1->isResting());
+    for (int tick = 0; tick < 27; ++tick)
+        f.window->Timer3_Timer();
+    QVERIFY(f.c().Timer1->isResting());
+    f.window->Timer3_Timer();
+    QVERIFY(!f.c().Timer3->isEnabled());
+    QVERIFY(!f.c().Timer1->isResting());
 }
 
 void AnimationTest::timer2StartsTheSlideOnce()
@@ -139,6 +150,9 @@ void AnimationTest::slideStartsByItselfAfterThreeSeconds()
     QCOMPARE(f.window->picLeftTwips(0), 0);
     QCOMPARE(f.window->windowTitle(), QStringLiteral("The Amberdoor"));
     QTRY_VERIFY_WITH_TIMEOUT(f.window->picLeftTwips(1) == 4630, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->windowTitle(), QStringLiteral("The Amberdoor."), 3000);
+    // The typing starts over, cycle after cycle.
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->windowTitle(), QStringLiteral("T"), 3000);
     QTRY_COMPARE_WITH_TIMEOUT(f.window->windowTitle(), QStringLiteral("The Amberdoor."), 3000);
     // Five seconds of caption ticks later, "Click Here" shows.
     QTRY_VERIFY_WITH_TIMEOUT(!f.c().lblclk->isHidden(), 7000);

@@ -12,6 +12,7 @@ private slots:
     void enablingAnEnabledTimerKeepsItsCountdown();
     void enablingADisabledTimerStartsAFullInterval();
     void disablingStops();
+    void restingSkipsTicksUntilWoken();
 };
 
 void TimerTest::enablingAnEnabledTimerKeepsItsCountdown()
@@ -59,6 +60,34 @@ void TimerTest::disablingStops()
     QTest::qWait(100);
     QCOMPARE(ticks.count(), seen);
     QCOMPARE(timer.interval(), 20);
+}
+
+void TimerTest::restingSkipsTicksUntilWoken()
+{
+    platform::Timer timer(10, true);
+    QSignalSpy ticks(&timer, &platform::Timer::tick);
+    timer.rest();
+    QVERIFY(timer.isEnabled());
+    QVERIFY(timer.isResting());
+    QTest::qWait(60);
+    QCOMPARE(ticks.count(), 0);
+
+    // Enabling a resting timer leaves it resting: it is enabled already.
+    timer.setEnabled(true);
+    QVERIFY(timer.isResting());
+
+    timer.wake();
+    QVERIFY(!timer.isResting());
+    QVERIFY(ticks.wait(1000));
+
+    // A disabled timer neither rests nor wakes.
+    timer.setEnabled(false);
+    timer.wake();
+    QVERIFY(!timer.isEnabled());
+    QVERIFY(!timer.isResting());
+    const int seen = ticks.count();
+    QTest::qWait(40);
+    QCOMPARE(ticks.count(), seen);
 }
 
 QTEST_GUILESS_MAIN(TimerTest)

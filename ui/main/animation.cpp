@@ -34,11 +34,19 @@ void Form1::Timer1_Timer()
 {
     m_controls.Timer3->setEnabled(true);
     // A half that has left the client area is out of sight for good: it stays
-    // where it is, so that an open window costs next to nothing.
-    if (m_picLeft[0] + kLeftHalfWidth > 0)
+    // where it is.
+    const bool leftInSight = m_picLeft[0] + kLeftHalfWidth > 0;
+    const bool rightInSight = m_picLeft[1] < kClientWidth;
+    if (leftInSight)
         movePic(0, m_picLeft[0] - kSlideStep);
-    if (m_picLeft[1] < kClientWidth)
+    if (rightInSight)
         movePic(1, m_picLeft[1] + kSlideStep);
+    // Once the frame is open, all that is left for this timer is to switch
+    // the caption timer back on when it has switched itself off. Until then
+    // its ticks would change nothing, so it rests rather than wake the
+    // program a thousand times a second; the caption timer wakes it.
+    if (!leftInSight && !rightInSight)
+        m_controls.Timer1->rest();
 }
 
 void Form1::movePic(int index, int left)
@@ -72,5 +80,6 @@ void Form1::Timer3_Timer()
     if (n == kCaptionCycle) {
         m_captionstep = 0;
         m_controls.Timer3->setEnabled(false);
+        m_controls.Timer1->wake();
     }
 }

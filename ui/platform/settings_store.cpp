@@ -1,10 +1,8 @@
 #include "ui/platform/settings_store.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 namespace platform {
 namespace {
@@ -22,25 +20,11 @@ void throwOnError(const QSettings &settings, const char *what)
     throw SettingsError(what);
 }
 
-// Qt keeps parsed settings files cached for the whole process and reports a
-// parse error only to the first reader, so every use parses a private copy
-// of the file once more to learn whether it is whole.
-void throwIfUnusable(const QString &path)
+void throwIfUnreadable(const QString &path)
 {
     const QFileInfo info(path);
-    if (!info.exists())
-        return;
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    if (info.exists() && (!info.isFile() || !info.isReadable()))
         throw SettingsError("the settings file cannot be read");
-    QTemporaryDir scratch;
-    QFile copy(scratch.filePath(QStringLiteral("check.conf")));
-    if (!scratch.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(file.readAll()) < 0)
-        throw SettingsError("the settings file cannot be checked");
-    copy.close();
-    const QSettings check(copy.fileName(), QSettings::IniFormat);
-    if (check.status() != QSettings::NoError)
-        throw SettingsError("the settings file is malformed");
 }
 
 QString key(const QString &section, const QString &name)
@@ -61,17 +45,27 @@ SettingsStore::SettingsStore(const QString &folder)
 {
 }
 
+SettingsStore::~SettingsStore() = default;
+
 QString SettingsStore::filePath(const QString &application) const
 {
     return m_folder + QLatin1Char('/') + application + QStringLiteral(".conf");
 }
 
+QSettings &SettingsStore::open(const QString &application) const
+{
+    const QString path = filePath(application);
+    throwIfUnreadable(path);
+    auto &file = m_files[application];
+    if (!file)
+        file = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    return *file;
+}
+
 QString SettingsStore::read(const QString &application, const QString &section,
                             const QString &name) const
 {
-    const QString path = filePath(application);
-    throwIfUnusable(path);
-    const QSettings settings(path, QSettings::IniFormat);
+    QSettings &settings = open(application);
     throwOnError(settings, "reading a setting");
     const QVariant value = settings.value(key(section, name));
     if (!value.isValid())
@@ -84,11 +78,9 @@ QString SettingsStore::read(const QString &application, const QString &section,
 void SettingsStore::write(const QString &application, const QString &section,
                           const QString &name, const QString &value)
 {
-    const QString path = filePath(application);
-    throwIfUnusable(path);
+    QSettings &settings = open(application);
     // A malformed file would be rewritten without the lines that failed to
-    // parse: it was left alone above.
-    QSettings settings(path, QSettings::IniFormat);
+    // parse: leave it alone instead.
     throwOnError(settings, "writing a setting");
     settings.setValue(key(section, name), value);
     settings.sync();

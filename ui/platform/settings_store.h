@@ -2,7 +2,11 @@
 
 #include <QString>
 
+#include <map>
+#include <memory>
 #include <stdexcept>
+
+class QSettings;
 
 namespace platform {
 
@@ -23,6 +27,7 @@ public:
     SettingsStore();
     // A store in the given folder.
     explicit SettingsStore(const QString &folder);
+    ~SettingsStore();
 
     QString read(const QString &application, const QString &section, const QString &key) const;
     void write(const QString &application, const QString &section, const QString &key,
@@ -31,7 +36,13 @@ public:
     QString filePath(const QString &application) const;
 
 private:
+    QSettings &open(const QString &application) const;
+
     QString m_folder;
+    // One open file per application. Qt reports a file that fails to parse
+    // only to the first reader in the process, so the store keeps that
+    // reader, and with it the error, for every later read and write.
+    mutable std::map<QString, std::unique_ptr<QSettings>> m_files;
 };
 
 } // namespace platform

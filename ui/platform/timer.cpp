@@ -15,9 +15,23 @@ Timer::Timer(int intervalMs, bool enabled, QObject *parent)
 
 void Timer::setEnabled(bool enabled)
 {
-    if (!enabled)
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    if (enabled)
+        m_timer.start();
+    else
         m_timer.stop();
-    else if (!m_timer.isActive())
+}
+
+void Timer::rest()
+{
+    m_timer.stop();
+}
+
+void Timer::wake()
+{
+    if (m_enabled && !m_timer.isActive())
         m_timer.start();
 }
 
