@@ -14,6 +14,21 @@ class CalculateTest : public QObject
 {
     Q_OBJECT
 
+    // Puts the names into the boxes, then records which box changes, in
+    // order, from here on.
+    const QStringList &typeNamesAndWatchClearing(Form1Fixture &f, const QString &first,
+                                                 const QString &second)
+    {
+        f.c().Text1->setText(first);
+        f.c().Text2->setText(second);
+        m_changed.clear();
+        connect(f.c().Text1, &QLineEdit::textChanged, this, [this] { m_changed << "Text1"; });
+        connect(f.c().Text2, &QLineEdit::textChanged, this, [this] { m_changed << "Text2"; });
+        return m_changed;
+    }
+
+    QStringList m_changed;
+
 private slots:
     void initTestCase() { assets::load(); }
 
@@ -85,17 +100,7 @@ void CalculateTest::rejectionEmptiesSecondBoxFirstAndHidesTheFace()
     f.window->refocus("Kamiv", "India");
     QCOMPARE(f.face(), 2);
 
-    QStringList cleared;
-    connect(f.c().Text1, &QLineEdit::textChanged, this, [&] { cleared << "Text1"; });
-    connect(f.c().Text2, &QLineEdit::textChanged, this, [&] { cleared << "Text2"; });
-    f.c().Text1->blockSignals(true);
-    f.c().Text1->setText("Kamiv");
-    f.c().Text2->setText("");
-    f.c().Text1->blockSignals(false);
-    cleared.clear();
-    f.c().Text2->blockSignals(true);
-    f.c().Text2->setText("12");
-    f.c().Text2->blockSignals(false);
+    const QStringList &cleared = typeNamesAndWatchClearing(f, "Kamiv", "12");
 
     f.window->Command1_Click();
     QCOMPARE(f.dialogs.shown().size(), 1);
@@ -114,15 +119,7 @@ void CalculateTest::tooLongEmptiesFirstBoxFirstAndKeepsTheFace()
     f.window->refocus("Mi", "Lilimi");
     QCOMPARE(f.face(), 4);
 
-    QStringList cleared;
-    connect(f.c().Text1, &QLineEdit::textChanged, this, [&] { cleared << "Text1"; });
-    connect(f.c().Text2, &QLineEdit::textChanged, this, [&] { cleared << "Text2"; });
-    f.c().Text1->blockSignals(true);
-    f.c().Text2->blockSignals(true);
-    f.c().Text1->setText(QString(24, 'a'));
-    f.c().Text2->setText(QString(23, 'b'));
-    f.c().Text1->blockSignals(false);
-    f.c().Text2->blockSignals(false);
+    const QStringList &cleared = typeNamesAndWatchClearing(f, QString(24, 'a'), QString(23, 'b'));
 
     f.window->Command1_Click();
     QCOMPARE(f.dialogs.shown().size(), 1);
