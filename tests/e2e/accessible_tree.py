@@ -66,6 +66,16 @@ def window_named(app, name, timeout=10):
     return desktop.wait_for(find, timeout, what=f"a window named {name!r}")
 
 
+def unnamed(window):
+    """The controls of the window a person can reach, and the pictures, that
+    have no name to be read out."""
+    return [f"{node.getRoleName()} {node.description!r}" for node in desktop.find(window)
+            if not node.name and is_showing(node)
+            and (node.getRoleName() == "image"
+                 or {pyatspi.STATE_FOCUSABLE, pyatspi.STATE_ENABLED} <= states(node))
+            and node.getRoleName() not in ("panel", "filler")]
+
+
 def window_of(node):
     """The window the node is in."""
     while node is not None and node.getRoleName() not in ("frame", "dialog", "alert"):

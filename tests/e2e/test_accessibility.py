@@ -73,8 +73,7 @@ def every_reachable_control_is_named(window, expected):
     # The arrow blinks in and out of sight beside the heart.
     arrow = ("push button", "Arrow: the summer love story")
     assert [c for c in reachable if c != arrow] == [c for c in wanted if c != arrow], reachable
-    unnamed_pictures = [node for node in desktop.find(window, role="image") if not node.name]
-    assert not unnamed_pictures, "pictures without a name"
+    assert not tree.unnamed(window), tree.unnamed(window)
 
 
 def pictures_say_what_they_show(window):

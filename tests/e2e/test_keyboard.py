@@ -123,12 +123,14 @@ def heart_tells_the_story(app, window):
                                                "wishes of summer love come true")
     desktop.key("Return")
     for prompt, answer in STORY_ANSWERS:
-        tree.wait_for_focus(app, "text", prompt)
+        field = tree.wait_for_focus(app, "text", prompt)
+        assert not tree.unnamed(tree.window_of(field)), tree.unnamed(tree.window_of(field))
         desktop.type_text(answer)
         desktop.key("Return")
 
     story = tree.window_named(app, STORY_TITLE)
     desktop.find_one(story, role="label", name="Starring: Ro and Losalo")
+    assert not tree.unnamed(story), tree.unnamed(story)
     tree.wait_for_focus(app, "push button", "Suggested Treatment: Click Here!!!!!!")
     desktop.key("space")
     desktop.wait_for(lambda: not tree.is_showing(story), 10, what="the story to close")
@@ -148,6 +150,7 @@ def menus(app, window, main_id):
     desktop.key("alt+l")
     logic = tree.window_named(app, LOGIC_TITLE)
     tree.wait_for_focus(app, "push button", "<<<<<<<<<<DONE>>>>>>>>>>")
+    assert not tree.unnamed(logic), tree.unnamed(logic)
     desktop.key("space")
     desktop.wait_for(lambda: not tree.is_showing(logic), 10, what="the Logic window to close")
     wait_for_percentage(window, "69")  # DONE ran Kamiv and India
@@ -159,6 +162,8 @@ def menus(app, window, main_id):
     desktop.key("a")
     about = tree.window_named(app, "About: Amberdoor.")
     tree.wait_for_focus(app, "push button", "OK")
+    desktop.find_one(about, role="image", name="Sliding heart")
+    assert not tree.unnamed(about), tree.unnamed(about)
     assert tree.window_of(tree.focused(app)).name == "About: Amberdoor."
     desktop.key("space")
     desktop.wait_for(lambda: not tree.is_showing(about), 10, what="the About window to close")
