@@ -46,8 +46,8 @@ def windows(app):
 
 
 def main_window(app):
-    """The main window; its title types itself out, so only the role and the
-    menu bar tell it apart."""
+    """The main window, found by its role and its menu bar rather than by
+    its name, which the checks themselves read."""
     def find():
         for window in windows(app):
             if window is not None and window.getRoleName() == "frame" \
