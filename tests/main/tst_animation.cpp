@@ -32,12 +32,16 @@ void AnimationTest::slideUncoversTheCalculatorAfter47Ticks()
     QCOMPARE(f.window->picLeftTwips(0) + 2335, 35);
     QCOMPARE(4605 - f.window->picLeftTwips(1), 25);
     QVERIFY(f.c().pic[0]->geometry().right() >= 0);
+    QVERIFY(!f.c().pic[0]->isHidden());
+    QVERIFY(!f.c().pic[1]->isHidden());
 
     f.window->Timer1_Timer();
     QCOMPARE(f.window->picLeftTwips(0) + 2335, -15);
     QCOMPARE(f.window->picLeftTwips(1), 4630);
     QVERIFY(!f.c().client->rect().intersects(f.c().pic[0]->geometry()));
     QVERIFY(!f.c().client->rect().intersects(f.c().pic[1]->geometry()));
+    QVERIFY(f.c().pic[0]->isHidden());
+    QVERIFY(f.c().pic[1]->isHidden());
     QCOMPARE(f.c().client->childAt(f.c().Command1->geometry().center()), f.c().Command1);
     QVERIFY(f.c().Timer3->isEnabled());
 }

@@ -35,8 +35,8 @@ void Form1::Timer1_Timer()
     m_controls.Timer3->setEnabled(true);
     // A half that has left the client area is out of sight for good: it stays
     // where it is.
-    const bool leftInSight = m_picLeft[0] + kLeftHalfWidth > 0;
-    const bool rightInSight = m_picLeft[1] < kClientWidth;
+    const bool leftInSight = picInSight(0);
+    const bool rightInSight = picInSight(1);
     if (leftInSight)
         movePic(0, m_picLeft[0] - kSlideStep);
     if (rightInSight)
@@ -49,11 +49,20 @@ void Form1::Timer1_Timer()
         m_controls.Timer1->rest();
 }
 
+bool Form1::picInSight(int index) const
+{
+    return index == 0 ? m_picLeft[0] + kLeftHalfWidth > 0 : m_picLeft[1] < kClientWidth;
+}
+
 void Form1::movePic(int index, int left)
 {
     m_picLeft[index] = left;
     platform::PictureBox *half = m_controls.pic[index];
     half->move(platform::twipsToPixels(left), half->y());
+    // Gone for good: hidden, so that neither a click nor a screen reader
+    // finds it.
+    if (!picInSight(index))
+        half->hide();
 }
 
 void Form1::Timer3_Timer()

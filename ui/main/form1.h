@@ -87,6 +87,7 @@ private:
     void showDigits(const QString &ones, const QString &tens);
     void tooManyCharacters();
     void movePic(int index, int left);
+    bool picInSight(int index) const;
     void Form_QueryUnload();
 
     platform::Dialogs &m_dialogs;
