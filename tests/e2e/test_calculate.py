@@ -35,5 +35,42 @@ def main(binary, out_dir):
         program.stop()
 
 
+def click_while_leaving_an_empty_second_box(binary):
+    """Clicking CALCULATE!!! straight from an empty second name box calculates
+    twice: once as the focus leaves the box, once for the click. Each shows
+    its rejection box in turn, never one on top of the other, and the button
+    is not left pressed."""
+    program = desktop.Program(binary)
+    try:
+        program.window("The Amberdoor")
+        app = program.accessible()
+        time.sleep(4)
+        first = desktop.find_one(app, role="text", name="Person #1")
+        second = desktop.find_one(app, role="text", name="Person #2")
+        button = desktop.find_one(app, role="push button", name="CALCULATE!!!")
+        desktop.click(first)
+        desktop.type_text("Kamiv")
+        desktop.click(second)
+        desktop.click(button)
+
+        for answer in (1, 2):
+            box = program.window("Error", timeout=5)
+            time.sleep(0.3)
+            shown = desktop.visible_windows(program, "Error")
+            assert len(shown) == 1, f"{len(shown)} rejection boxes at once"
+            desktop.focus(box)
+            desktop.key("Return")
+            desktop.wait_for(lambda: box not in desktop.visible_windows(program, "Error"), 5,
+                             what=f"rejection box {answer} to close")
+        time.sleep(0.5)
+        assert not desktop.visible_windows(program, "Error"), "a third rejection box"
+        assert first.queryText().getText(0, -1) == "", "the first name box was not emptied"
+        assert not button.getState().contains(desktop.pyatspi.STATE_PRESSED)
+        print("two rejection boxes, one after the other; the button is up")
+    finally:
+        program.stop()
+
+
 if __name__ == "__main__":
     main(sys.argv[1], sys.argv[2])
+    click_while_leaving_an_empty_second_box(sys.argv[1])

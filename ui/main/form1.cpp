@@ -54,6 +54,36 @@ Form1::~Form1()
     disconnect(m_focusWatch);
 }
 
+void Form1::focusMoved(QWidget *old, QWidget *now)
+{
+    // Only a move to another control of this window counts; a message box or
+    // another window taking the focus does not.
+    if (old != m_controls.Text2 || !now || now->window() != this)
+        return;
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+        // Moved by the keyboard: calculate once the key press is done.
+        QMetaObject::invokeMethod(this, &Form1::Text2_LostFocus, Qt::QueuedConnection);
+        return;
+    }
+    // Moved by a mouse press: the press has already begun a click on the
+    // control under the mouse. Let that click end first, box and all, then
+    // calculate: one box after the other, never one inside the other, and
+    // the clicked button is neither left down nor robbed of its click.
+    m_lostFocusPending = true;
+    qApp->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_lostFocusPending || event->type() != QEvent::MouseButtonRelease)
+        return QMainWindow::eventFilter(watched, event);
+    m_lostFocusPending = false;
+    qApp->removeEventFilter(this);
+    QCoreApplication::sendEvent(watched, event);
+    Text2_LostFocus();
+    return true;
+}
+
 void Form1::setClientHeight(int twips)
 {
     m_clientHeightTwips = twips;
@@ -100,14 +130,8 @@ void Form1::connectControls()
 {
     const Form1Controls &c = m_controls;
     connect(c.Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        // Only a move to another control of this window counts; a message
-        // box or another window taking the focus does not. The calculation
-        // waits until the event that moved the focus is done, so a clicked
-        // button is released and gets its click.
-        if (old == m_controls.Text2 && now && now->window() == this)
-            QMetaObject::invokeMethod(this, &Form1::Text2_LostFocus, Qt::QueuedConnection);
-    });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget *old, QWidget *now) { focusMoved(old, now); });
 
     connect(c.pic[0], &platform::PictureBox::clicked, this, [this] { pic_Click(0); });
     connect(c.pic[1], &platform::PictureBox::clicked, this, [this] { pic_Click(1); });

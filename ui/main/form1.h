@@ -80,9 +80,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectControls();
+    void focusMoved(QWidget *old, QWidget *now);
     void setClientHeight(int twips);
     void showDigits(const QString &ones, const QString &tens);
     void tooManyCharacters();
@@ -102,4 +104,5 @@ private:
     QString m_lblclkTag;
     std::function<void()> m_endProgram;
     QMetaObject::Connection m_focusWatch;
+    bool m_lostFocusPending = false;
 };
