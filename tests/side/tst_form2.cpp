@@ -1,3 +1,4 @@
+#include "fixed_window_checks.h"
 #include "assets/assets.h"
 #include "ui/platform/colors.h"
 #include "ui/platform/fonts.h"
@@ -56,15 +57,9 @@ void Form2Test::windowLooks()
     about.show();
     QVERIFY(QTest::qWaitForWindowActive(&about));
 
-    QCOMPARE(about.windowTitle(), QStringLiteral("About: Amberdoor."));
-    QCOMPARE(about.geometry(), platform::twipsRect(2010, 2130, 5745, 3090));
-    QCOMPARE(about.minimumSize(), about.size());
-    QCOMPARE(about.maximumSize(), about.size());
-    const Qt::WindowFlags flags = about.windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!about.windowIcon().isNull());
+    checkFixedWindow(about, QStringLiteral("About: Amberdoor."), {2010, 2130, 5745, 3090});
+    if (QTest::currentTestFailed())
+        return;
 
     auto *ok = about.findChild<QPushButton *>("Command1");
     QVERIFY(ok);

@@ -1,3 +1,4 @@
+#include "fixed_window_checks.h"
 #include "assets/assets.h"
 #include "ui/platform/colors.h"
 #include "ui/platform/fonts.h"
@@ -85,15 +86,9 @@ void Form4Test::windowLooks()
     logic.show();
     QVERIFY(QTest::qWaitForWindowActive(&logic));
 
-    QCOMPARE(logic.windowTitle(), QString(41, '.') + "Rar Izara Vozudor" + QString(41, '.'));
-    QCOMPARE(logic.geometry(), platform::twipsRect(45, 330, 7080, 6330));
-    QCOMPARE(logic.minimumSize(), logic.size());
-    QCOMPARE(logic.maximumSize(), logic.size());
-    const Qt::WindowFlags flags = logic.windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!logic.windowIcon().isNull());
+    checkFixedWindow(logic, QString(41, '.') + "Rar Izara Vozudor" + QString(41, '.'), {45, 330, 7080, 6330});
+    if (QTest::currentTestFailed())
+        return;
 
     auto *done = logic.findChild<QPushButton *>("Command1");
     QVERIFY(done);
