@@ -1,3 +1,4 @@
+#include "close_on_show.h"
 #include "fixed_window_checks.h"
 #include "assets/assets.h"
 #include "ui/platform/colors.h"
@@ -339,14 +340,7 @@ void Form2Test::openingAndClosingLeavesNoWindowsBehind()
     int ended = 0;
     for (int opening = 0; opening < 200; ++opening) {
         Form2 about(&owner, [&ended] { ++ended; });
-        const bool byOk = opening % 2 == 0;
-        QTimer::singleShot(0, &about, [&about, byOk] {
-            if (byOk)
-                about.findChild<QPushButton *>("Command1")->click();
-            else
-                about.close();
-        });
-        about.exec();
+        execAndClose(about, opening % 2 == 0);
         QVERIFY(!about.isVisible());
     }
     QCOMPARE(ended, 0);

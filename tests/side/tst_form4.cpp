@@ -1,3 +1,4 @@
+#include "close_on_show.h"
 #include "fixed_window_checks.h"
 #include "assets/assets.h"
 #include "ui/platform/colors.h"
@@ -272,14 +273,7 @@ void Form4Test::openingAndClosingLeavesNoWindowsBehind()
     Calls calls;
     for (int opening = 0; opening < 200; ++opening) {
         Form4 logic(recordInto(calls), &owner);
-        const bool byDone = opening % 2 == 0;
-        QTimer::singleShot(0, &logic, [&logic, byDone] {
-            if (byDone)
-                logic.findChild<QPushButton *>("Command1")->click();
-            else
-                logic.close();
-        });
-        logic.exec();
+        execAndClose(logic, opening % 2 == 0);
         QVERIFY(!logic.isVisible());
     }
     QCOMPARE(calls.names.size(), 100);
