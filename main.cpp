@@ -1,3 +1,5 @@
+#include "app/command_line.h"
+#include "app_info.h"
 #include "assets/assets.h"
 #include "ui/main/form1.h"
 #include "ui/platform/fonts.h"
@@ -11,8 +13,11 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto code = app::handleCommandLine(argc, argv))
+        return *code;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("amberdoor"));
+    QApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
     QApplication::setOrganizationName(QStringLiteral("amberdoor"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Amberdoor"));
     // The program ends through its About window, not when the main window

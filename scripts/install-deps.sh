@@ -6,7 +6,7 @@ set -euo pipefail
 build_packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-  libgl-dev
+  libgl-dev libxcb1-dev
   fonts-liberation fonts-comic-neue fonts-linuxlibertine fonts-dejavu-core
 )
 test_packages=(
