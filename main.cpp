@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("amberdoor"));
     QApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
     QApplication::setOrganizationName(QStringLiteral("amberdoor"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.Amberdoor"));
+    QApplication::setDesktopFileName(QString::fromLatin1(app::kId));
     // The program ends through its About window, not when the main window
     // closes.
     QApplication::setQuitOnLastWindowClosed(false);
