@@ -14,48 +14,33 @@ namespace app {
 
 namespace {
 
+using namespace std::string_view_literals;
+
 // Qt's own options that QGuiApplication, QApplication and the X11 platform
 // plugin of Qt 6 take from the command line. Qt accepts each with one dash
 // or two.
 constexpr std::array kQtOptionsWithValue = {
-    std::string_view("platform"),  std::string_view("platformpluginpath"),
-    std::string_view("platformtheme"), std::string_view("plugin"),
-    std::string_view("qwindowgeometry"), std::string_view("qwindowicon"),
-    std::string_view("qwindowtitle"), std::string_view("geometry"),
-    std::string_view("icon"),      std::string_view("title"),
-    std::string_view("session"),   std::string_view("style"),
-    std::string_view("stylesheet"), std::string_view("display"),
-    std::string_view("name"),      std::string_view("visual"),
+    "platform"sv, "platformpluginpath"sv, "platformtheme"sv, "plugin"sv,
+    "qwindowgeometry"sv, "qwindowicon"sv, "qwindowtitle"sv, "geometry"sv, "icon"sv,
+    "title"sv, "session"sv, "style"sv, "stylesheet"sv, "display"sv, "name"sv, "visual"sv,
 };
 constexpr std::array kQtSwitches = {
-    std::string_view("reverse"), std::string_view("testability"),
-    std::string_view("widgetcount"), std::string_view("dograb"),
-    std::string_view("nograb"),
+    "reverse"sv, "testability"sv, "widgetcount"sv, "dograb"sv, "nograb"sv,
 };
 // Options that carry their value after '='.
 constexpr std::array kQtJoinedOptions = {
-    std::string_view("style="), std::string_view("stylesheet="),
-    std::string_view("qmljsdebugger="),
+    "style="sv, "stylesheet="sv, "qmljsdebugger="sv,
 };
 
-template <std::size_t N>
-bool contains(const std::array<std::string_view, N> &names, std::string_view name)
+bool isOneOf(const auto &names, std::string_view name)
 {
-    for (const std::string_view candidate : names) {
-        if (candidate == name)
-            return true;
-    }
-    return false;
+    return std::ranges::find(names, name) != names.end();
 }
 
-template <std::size_t N>
-bool startsWithAny(const std::array<std::string_view, N> &prefixes, std::string_view name)
+bool startsWithOneOf(const auto &prefixes, std::string_view name)
 {
-    for (const std::string_view prefix : prefixes) {
-        if (name.starts_with(prefix))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(
+        prefixes, [name](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
 CommandLine refuse(std::string error)
@@ -109,9 +94,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view> &arguments)
         std::string_view name = argument.substr(1);
         if (name.starts_with('-'))
             name.remove_prefix(1);
-        if (contains(kQtSwitches, name) || startsWithAny(kQtJoinedOptions, name))
+        if (isOneOf(kQtSwitches, name) || startsWithOneOf(kQtJoinedOptions, name))
             continue;
-        if (!contains(kQtOptionsWithValue, name))
+        if (!isOneOf(kQtOptionsWithValue, name))
             return refuse("unknown option " + quoted(argument));
         if (index + 1 == arguments.size())
             return refuse("option " + quoted(argument) + " needs a value");

@@ -70,7 +70,7 @@ std::optional<std::string> x11Fault(const CommandLine &commandLine,
         return std::string("DISPLAY is not set");
     if (probes.x11Answers(*display))
         return std::nullopt;
-    return "no X server answers at " + quoted(*display);
+    return "the X server at " + quoted(*display) + " cannot be reached";
 }
 
 // Where a Wayland client finds its compositor, as libwayland-client looks
@@ -92,7 +92,7 @@ std::optional<std::string> waylandFault(const Environment &environment,
     }
     if (probes.waylandAnswers(socket))
         return std::nullopt;
-    return "no Wayland compositor answers at " + quoted(socket);
+    return "the Wayland compositor at " + quoted(socket) + " cannot be reached";
 }
 
 bool connectsToX11(const std::string &display)

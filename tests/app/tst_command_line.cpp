@@ -43,7 +43,8 @@ void CommandLineTest::parse_data()
     QTest::addColumn<QString>("display");
 
     const QString none = QStringLiteral("<none>");
-    QTest::newRow("nothing: the program runs") << QStringList{} << Action::Run << "" << none << none;
+    QTest::newRow("nothing: the program runs")
+        << QStringList{} << Action::Run << "" << none << none;
     QTest::newRow("--help") << QStringList{"--help"} << Action::ShowHelp << "" << none << none;
     QTest::newRow("-h") << QStringList{"-h"} << Action::ShowHelp << "" << none << none;
     QTest::newRow("--version") << QStringList{"--version"} << Action::ShowVersion << "" << none

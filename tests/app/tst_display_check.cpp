@@ -120,13 +120,14 @@ void DisplayCheckTest::unreachableDisplay_data()
         << QStringList{"x11 :0"};
     QTest::newRow("an X server that is gone")
         << QStringList{} << QStringList{"DISPLAY=localhost:10.0"} << nobody
-        << "no X server answers at 'localhost:10.0'" << QStringList{"x11 localhost:10.0"};
+        << "the X server at 'localhost:10.0' cannot be reached"
+        << QStringList{"x11 localhost:10.0"};
     QTest::newRow("-display instead of DISPLAY")
         << QStringList{"-display", ":5"} << QStringList{"DISPLAY=:0"} << QStringList{"x11 :5"}
         << "" << QStringList{"x11 :5"};
     QTest::newRow("-display alone is enough")
         << QStringList{"-display", ":5"} << QStringList{} << nobody
-        << "no X server answers at ':5'" << QStringList{"x11 :5"};
+        << "the X server at ':5' cannot be reached" << QStringList{"x11 :5"};
     QTest::newRow("Wayland first, in the runtime folder")
         << QStringList{} << QStringList{"WAYLAND_DISPLAY=wayland-1", "XDG_RUNTIME_DIR=/run/user/7",
                                         "DISPLAY=:0"}
@@ -141,8 +142,8 @@ void DisplayCheckTest::unreachableDisplay_data()
         << QStringList{} << QStringList{"WAYLAND_DISPLAY=wayland-1", "XDG_RUNTIME_DIR=/run/user/7",
                                         "DISPLAY=:0"}
         << nobody
-        << "no Wayland compositor answers at '/run/user/7/wayland-1'; "
-           "no X server answers at ':0'"
+        << "the Wayland compositor at '/run/user/7/wayland-1' cannot be reached; "
+           "the X server at ':0' cannot be reached"
         << QStringList{"wayland /run/user/7/wayland-1", "x11 :0"};
     QTest::newRow("a Wayland socket given by its path")
         << QStringList{"-platform", "wayland"} << QStringList{"WAYLAND_DISPLAY=/tmp/w/compositor"}

@@ -48,6 +48,7 @@ private slots:
     void endsBeforeAnyWindow();
     void qtOptionsReachQt_data();
     void qtOptionsReachQt();
+    void outputThatCannotBeWrittenIsAFault();
 
 private:
     // Starts the program with its own settings folder, in a session with no
@@ -91,7 +92,8 @@ void ProgramOptionsTest::endsBeforeAnyWindow_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("errors");
 
-    const QString version = QRegularExpression::escape(QStringLiteral("amberdoor %1\n").arg(kVersion));
+    const QString version =
+        QRegularExpression::escape(QStringLiteral("amberdoor %1\n").arg(kVersion));
     const QString help = QStringLiteral("Usage: amberdoor \\[OPTION\\]\\.\\.\\.\n(.*\n)+");
     const QString hint = QRegularExpression::escape(kUsageHint);
     const QStringList offscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
@@ -109,7 +111,8 @@ void ProgramOptionsTest::endsBeforeAnyWindow_data()
         << QStringList{"--bogus"} << offscreen << 2 << ""
         << "amberdoor: unknown option '--bogus'\n" + hint;
     QTest::newRow("an unknown option without a display")
-        << QStringList{"-x"} << QStringList{} << 2 << "" << "amberdoor: unknown option '-x'\n" + hint;
+        << QStringList{"-x"} << QStringList{} << 2 << ""
+        << "amberdoor: unknown option '-x'\n" + hint;
     QTest::newRow("an argument") << QStringList{"Kamiv"} << offscreen << 2 << ""
                                  << "amberdoor: unexpected argument 'Kamiv'\n" + hint;
     QTest::newRow("a Qt option without its value")
@@ -120,25 +123,26 @@ void ProgramOptionsTest::endsBeforeAnyWindow_data()
     QTest::newRow("no display at all")
         << QStringList{} << QStringList{} << 1 << ""
         << noDisplay.arg(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"));
-    const QString x11 = unservedX11Display();
-    QTest::newRow("an X display nobody serves")
-        << QStringList{} << QStringList{"DISPLAY=" + x11} << 1 << ""
-        << noDisplay.arg(QRegularExpression::escape("no X server answers at '" + x11 + "'"));
-    QTest::newRow("-display nobody serves")
-        << QStringList{"-reverse", "-display", x11} << QStringList{} << 1 << ""
-        << noDisplay.arg(QRegularExpression::escape("no X server answers at '" + x11 + "'"));
+    const QString x11 = QStringLiteral("the X server at '%1'").arg(unservedX11Display());
     const QString socket = m_runtime.filePath(QStringLiteral("amberdoor-no-compositor"));
+    const QString wayland = QStringLiteral("the Wayland compositor at '%1'").arg(socket);
+    const auto cannotReach = [&noDisplay](const QString &what) {
+        return noDisplay.arg(QRegularExpression::escape(what + " cannot be reached"));
+    };
+    QTest::newRow("an X display nobody serves")
+        << QStringList{} << QStringList{"DISPLAY=" + unservedX11Display()} << 1 << ""
+        << cannotReach(x11);
+    QTest::newRow("-display nobody serves")
+        << QStringList{"-reverse", "-display", unservedX11Display()} << QStringList{} << 1 << ""
+        << cannotReach(x11);
     QTest::newRow("a Wayland compositor that is not there")
         << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland",
                                         "WAYLAND_DISPLAY=amberdoor-no-compositor"}
-        << 1 << ""
-        << noDisplay.arg(QRegularExpression::escape("no Wayland compositor answers at '" + socket
-                                                    + "'"));
+        << 1 << "" << cannotReach(wayland);
     QTest::newRow("neither Wayland nor X11 answers")
-        << QStringList{} << QStringList{"WAYLAND_DISPLAY=amberdoor-no-compositor", "DISPLAY=" + x11}
-        << 1 << ""
-        << noDisplay.arg(QRegularExpression::escape("no Wayland compositor answers at '" + socket
-                                                    + "'; no X server answers at '" + x11 + "'"));
+        << QStringList{}
+        << QStringList{"WAYLAND_DISPLAY=amberdoor-no-compositor", "DISPLAY=" + unservedX11Display()}
+        << 1 << "" << cannotReach(wayland + " cannot be reached; " + x11);
 }
 
 void ProgramOptionsTest::endsBeforeAnyWindow()
@@ -198,6 +202,20 @@ void ProgramOptionsTest::qtOptionsReachQt()
     program.waitForFinished();
     QVERIFY2(running, program.readAllStandardError().constData());
     QVERIFY(!filesBelow(m_config->path()).isEmpty());
+}
+
+void ProgramOptionsTest::outputThatCannotBeWrittenIsAFault()
+{
+    // As `amberdoor --version > /dev/full`: a version nobody got to read is
+    // no success.
+    QProcess program;
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    start(program, {QStringLiteral("--version")}, {});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             QStringLiteral("amberdoor: cannot write the output: No space left on device\n"));
 }
 
 QTEST_GUILESS_MAIN(ProgramOptionsTest)
