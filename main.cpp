@@ -3,6 +3,8 @@
 #include "ui/platform/fonts.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/settings_store.h"
+#include "ui/side/end_program.h"
+#include "ui/side/exit_sequence.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,6 +30,12 @@ int main(int argc, char *argv[])
     if (!window.Form_Load())
         return EXIT_FAILURE;
     dialogs.setFallbackParent(&window);
+
+    // How the windows that outlive the main window lead to the end.
+    ExitSequence exitSequence;
+    QObject::connect(&window, &Form1::closeAccepted, &exitSequence, &ExitSequence::start);
+    QObject::connect(&exitSequence, &ExitSequence::programShouldEnd, &app, endProgramAtOnce);
+
     window.show();
     return app.exec();
 }

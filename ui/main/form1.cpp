@@ -10,7 +10,8 @@
 #include "ui/platform/timer.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/widget_colors.h"
-#include "ui/side/end_program.h"
+#include "ui/platform/lost_focus.h"
+#include "ui/story/startstory.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -21,12 +22,13 @@
 
 using platform::twipsToPixels;
 
-Form1::Form1(platform::Dialogs &dialogs, platform::SettingsStore &store, QWidget *parent)
+Form1::Form1(platform::Dialogs &dialogs, platform::SettingsStore &store,
+             platform::ManualClock *clock, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_store(store)
     , m_lblclkTag(QStringLiteral("off"))
-    , m_endProgram(endProgramAtOnce)
+    , m_clock(clock)
 {
     setWindowTitle(QStringLiteral("The Amberdoor"));
     setWindowIcon(QIcon(assets::kHeart));
@@ -35,7 +37,9 @@ Form1::Form1(platform::Dialogs &dialogs, platform::SettingsStore &store, QWidget
                    | Qt::WindowCloseButtonHint);
     setFont(platform::makeFont(platform::kDefaultFace, platform::kDefaultPoints));
 
-    m_controls = createForm1Controls(this);
+    m_controls = createForm1Controls(this, clock);
+    m_text2LostFocus = new platform::LostFocus(m_controls.Text2);
+    m_storyWizard = new StoryWizard(m_dialogs, this);
     // The window takes the size of its menu bar and client area, and the user
     // cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -51,37 +55,7 @@ Form1::~Form1()
 {
     // Closing as it goes, the window moves the focus one last time; by then
     // it is no longer a main window that could calculate.
-    disconnect(m_focusWatch);
-}
-
-void Form1::focusMoved(QWidget *old, QWidget *now)
-{
-    // Only a move to another control of this window counts; a message box or
-    // another window taking the focus does not.
-    if (old != m_controls.Text2 || !now || now->window() != this)
-        return;
-    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
-        // Moved by the keyboard: calculate once the key press is done.
-        QMetaObject::invokeMethod(this, &Form1::Text2_LostFocus, Qt::QueuedConnection);
-        return;
-    }
-    // Moved by a mouse press: the press has already begun a click on the
-    // control under the mouse. Let that click end first, box and all, then
-    // calculate: one box after the other, never one inside the other, and
-    // the clicked button is neither left down nor robbed of its click.
-    m_lostFocusPending = true;
-    qApp->installEventFilter(this);
-}
-
-bool Form1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (!m_lostFocusPending || event->type() != QEvent::MouseButtonRelease)
-        return QMainWindow::eventFilter(watched, event);
-    m_lostFocusPending = false;
-    qApp->removeEventFilter(this);
-    QCoreApplication::sendEvent(watched, event);
-    Text2_LostFocus();
-    return true;
+    disconnect(m_text2LostFocus, nullptr, this, nullptr);
 }
 
 void Form1::setClientHeight(int twips)
@@ -130,8 +104,7 @@ void Form1::connectControls()
 {
     const Form1Controls &c = m_controls;
     connect(c.Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
-                           [this](QWidget *old, QWidget *now) { focusMoved(old, now); });
+    connect(m_text2LostFocus, &platform::LostFocus::lostFocus, this, &Form1::Text2_LostFocus);
 
     connect(c.pic[0], &platform::PictureBox::clicked, this, [this] { pic_Click(0); });
     connect(c.pic[1], &platform::PictureBox::clicked, this, [this] { pic_Click(1); });
@@ -153,4 +126,8 @@ void Form1::connectControls()
 
     connect(c.mnuabout, &QAction::triggered, this, &Form1::mnuabout_Click);
     connect(c.mnulog, &QAction::triggered, this, &Form1::mnulog_Click);
+
+    // The story window's treatment reaches the calculator through the
+    // wizard; the Logic window's DONE is linked where that window is made.
+    connect(m_storyWizard, &StoryWizard::calculationRequested, this, &Form1::refocus);
 }

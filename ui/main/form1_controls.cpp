@@ -280,7 +280,7 @@ void setTabOrder(const Form1Controls &c)
 
 } // namespace
 
-Form1Controls createForm1Controls(QMainWindow *window)
+Form1Controls createForm1Controls(QMainWindow *window, ManualClock *clock)
 {
     Form1Controls c;
     c.client = new QWidget(window);
@@ -298,8 +298,8 @@ Form1Controls createForm1Controls(QMainWindow *window)
     // button does.
     window->setAccessibleName(QStringLiteral("The Amberdoor"));
 
-    c.Timer1 = new Timer(1, false, window);
-    c.Timer2 = new Timer(3000, true, window);
-    c.Timer3 = new Timer(100, false, window);
+    c.Timer1 = new Timer(1, false, window, clock);
+    c.Timer2 = new Timer(3000, true, window, clock);
+    c.Timer3 = new Timer(100, false, window, clock);
     return c;
 }

@@ -29,9 +29,8 @@ constexpr qint16 kLastColour = 15;
 
 } // namespace
 
-Form2::Form2(QWidget *owner, std::function<void()> endProgram)
+Form2::Form2(QWidget *owner, platform::ManualClock *clock)
     : QDialog(owner)
-    , m_endProgram(std::move(endProgram))
     , m_heartLeft(kHeartLeft)
     , m_heartWidth(kHeartDesignedWidth)
 {
@@ -55,13 +54,13 @@ Form2::Form2(QWidget *owner, std::function<void()> endProgram)
                            platform::systemOrFixedColor(platform::color::kButtonFace));
     placeHeart();
 
-    m_timer1 = new platform::Timer(1500, true, this);
+    m_timer1 = new platform::Timer(1500, true, this, clock);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     connect(m_timer1, &platform::Timer::tick, this, &Form2::Timer1_Timer);
-    m_timer2 = new platform::Timer(100, true, this);
+    m_timer2 = new platform::Timer(100, true, this, clock);
     m_timer2->setObjectName(QStringLiteral("Timer2"));
     connect(m_timer2, &platform::Timer::tick, this, &Form2::Timer2_Timer);
-    m_timer3 = new platform::Timer(2000, false, this);
+    m_timer3 = new platform::Timer(2000, false, this, clock);
     m_timer3->setObjectName(QStringLiteral("Timer3"));
     connect(m_timer3, &platform::Timer::tick, this, &Form2::Timer3_Timer);
 
@@ -96,7 +95,7 @@ void Form2::Timer3_Timer()
 {
     // The program ends here; it must not be asked to end a second time.
     m_timer3->setEnabled(false);
-    m_endProgram();
+    emit programShouldEnd();
 }
 
 void Form2::Command1_Click()

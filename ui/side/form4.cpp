@@ -27,9 +27,8 @@ platform::Label *addWrappedLabel(QWidget *frame, const QString &name, side::Twip
 
 } // namespace
 
-Form4::Form4(platform::Refocus refocus, QWidget *owner)
+Form4::Form4(QWidget *owner)
     : QDialog(owner)
-    , m_refocus(std::move(refocus))
 {
     using platform::Bold;
     using platform::Italic;
@@ -85,6 +84,6 @@ void Form4::Form_Load()
 void Form4::Command1_Click()
 {
     // The example runs while this window is still open, then it closes.
-    m_refocus(QStringLiteral("kamiv"), QStringLiteral("india"));
+    emit calculationRequested(QStringLiteral("kamiv"), QStringLiteral("india"));
     done(QDialog::Accepted);
 }

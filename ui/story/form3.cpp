@@ -64,11 +64,10 @@ void makeBold(QWidget *widget)
 
 } // namespace
 
-Form3::Form3(platform::Refocus refocus, QWidget *owner)
+Form3::Form3(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                          | Qt::MSWindowsFixedSizeDialogHint)
-    , m_refocus(std::move(refocus))
 {
     setWindowTitle(kCaption);
     setWindowIcon(QIcon(assets::kHeart));
@@ -154,7 +153,6 @@ void Form3::Command1_Click()
 {
     // The calculation, and any message it shows, runs while the story is
     // still on screen; the window closes afterwards in every case.
-    if (m_refocus)
-        m_refocus(savedname1, savednameur);
+    emit treatmentRequested(savedname1, savednameur);
     done(QDialog::Accepted);
 }
