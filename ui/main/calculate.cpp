@@ -4,6 +4,7 @@
 #include "ui/main/form1.h"
 
 #include "engine/calculation.h"
+#include "ui/main/form1_design.h"
 #include "engine/mood_bands.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/label.h"
@@ -12,8 +13,6 @@
 using platform::Dialogs;
 
 namespace {
-
-constexpr qreal kResultPoints = 25;
 
 // Tells assistive technology the result on show, in one text: the mood frame
 // is named after the face it shows and described by the percentage, and the
@@ -99,7 +98,7 @@ void Form1::setval()
 {
     for (platform::Label *label : m_controls.Lblval) {
         QFont font = label->font();
-        font.setPointSizeF(kResultPoints);
+        font.setPointSizeF(form1::kResultPoints);
         label->setFont(font);
     }
     m_controls.Lblval[2]->show();

@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 #include "ui/main/form1_controls_builder.h"
+#include "ui/main/form1_design.h"
 #include "ui/platform/colors.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/fonts.h"
@@ -10,6 +11,7 @@
 #include "ui/platform/timer.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/widget_colors.h"
+#include "ui/platform/widget_kit.h"
 #include "ui/platform/lost_focus.h"
 #include "ui/story/startstory.h"
 
@@ -30,12 +32,9 @@ Form1::Form1(platform::Dialogs &dialogs, platform::SettingsStore &store,
     , m_lblclkTag(QStringLiteral("off"))
     , m_clock(clock)
 {
-    setWindowTitle(QStringLiteral("The Amberdoor"));
-    setWindowIcon(QIcon(assets::kHeart));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setFont(platform::makeFont(platform::kDefaultFace, platform::kDefaultPoints));
+    platform::setUpFixedWindow(this, QStringLiteral("The Amberdoor"), assets::kHeart,
+                               platform::TitleBarButtons::MinimiseAndClose);
+    setFont(platform::defaultFont());
 
     m_controls = createForm1Controls(this, clock);
     m_text2LostFocus = new platform::LostFocus(m_controls.Text2);
@@ -43,9 +42,9 @@ Form1::Form1(platform::Dialogs &dialogs, platform::SettingsStore &store,
     // The window takes the size of its menu bar and client area, and the user
     // cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setClientHeight(7110);
+    setClientHeight(form1::kDesignClientHeight);
 
-    const QPoint clientCorner(twipsToPixels(2565), twipsToPixels(615));
+    const QPoint clientCorner(twipsToPixels(form1::kScreenLeft), twipsToPixels(form1::kScreenTop));
     move(clientCorner.x(), std::max(0, clientCorner.y() - menuBar()->sizeHint().height()));
 
     connectControls();
@@ -61,12 +60,12 @@ Form1::~Form1()
 void Form1::setClientHeight(int twips)
 {
     m_clientHeightTwips = twips;
-    m_controls.client->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(twips));
+    m_controls.client->setFixedSize(twipsToPixels(form1::kClientWidth), twipsToPixels(twips));
     // Frames below the visible part stay out of the keyboard's and screen
     // reader's way until the window grows to show them.
     for (QWidget *frame : {m_controls.Frame2, m_controls.Frame3, m_controls.Frame4,
                            m_controls.Frame5})
-        frame->setVisible(twips > kStartClientHeight);
+        frame->setVisible(twips > form1::kStartClientHeight);
     if (QLayout *windowLayout = layout())
         windowLayout->activate();
 }
@@ -74,19 +73,22 @@ void Form1::setClientHeight(int twips)
 bool Form1::Form_Load()
 {
     try {
-        setClientHeight(kStartClientHeight);
-        platform::setBackColor(m_controls.Command3, platform::paletteColor(3));
-        platform::setBackColor(m_controls.Command1, platform::paletteColor(3));
-        m_controls.Timer2->setEnabled(true);
-        m_picLeft = {0, 2280};
-        platform::placeInTwips(m_controls.pic[0], 0, 0, 2335, 3495);
-        platform::placeInTwips(m_controls.pic[1], 2280, 0, 2363, 3495);
+        using platform::palette::kDarkCyan;
+        using platform::palette::kDarkRed;
+        setClientHeight(form1::kStartClientHeight);
+        platform::setBackColor(m_controls.Command3, platform::paletteColor(kDarkCyan));
+        platform::setBackColor(m_controls.Command1, platform::paletteColor(kDarkCyan));
+        // Timer2 runs from the window's making; enabling it again changes
+        // nothing.
+        m_picLeft = {form1::kLeftHalf.left, form1::kRightHalf.left};
+        platform::place(m_controls.pic[0], form1::kLeftHalf);
+        platform::place(m_controls.pic[1], form1::kRightHalf);
         m_controls.Timer1->setEnabled(false);
         m_controls.Lblval[2]->hide();
-        platform::setForeColor(m_controls.lblhead, platform::paletteColor(4));
-        platform::setForeColor(m_controls.lblclk, platform::paletteColor(4));
+        platform::setForeColor(m_controls.lblhead, platform::paletteColor(kDarkRed));
+        platform::setForeColor(m_controls.lblclk, platform::paletteColor(kDarkRed));
         QFont headFont = m_controls.lblhead->font();
-        headFont.setPointSizeF(18);
+        headFont.setPointSizeF(form1::kHeadingPoints);
         m_controls.lblhead->setFont(headFont);
         visitCounterStep();
         return true;

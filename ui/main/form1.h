@@ -34,10 +34,6 @@ public:
     const Form1Controls &controls() const { return m_controls; }
     const engine::SeenRecord &seenRecord() const { return m_seen; }
 
-    // Client heights in twips: the calculator only, and everything.
-    static constexpr int kStartClientHeight = 3480;
-    static constexpr int kFullClientHeight = 7140;
-    static constexpr int kClientWidth = 4605;
     int clientHeightTwips() const { return m_clientHeightTwips; }
 
     // Calculator.

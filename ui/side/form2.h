@@ -51,7 +51,7 @@ private:
     void placeHeart();
 
     // An entry of the 16-colour palette, 2 to 15.
-    qint16 m_colourIndex = 2;
+    qint16 m_colourIndex = 0;
     int m_heartLeft;
     int m_heartWidth;
 
