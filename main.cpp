@@ -2,12 +2,12 @@
 #include "ui/main/form1.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/rendered_picture.h"
 #include "ui/platform/settings_store.h"
 #include "ui/side/end_program.h"
 #include "ui/side/exit_sequence.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdlib>
 
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     assets::load();
     platform::registerFontSubstitutions();
-    QApplication::setWindowIcon(QIcon(assets::kHeart));
+    QApplication::setWindowIcon(platform::pictureIcon(assets::kHeart));
 
     platform::QtDialogs dialogs;
     platform::SettingsStore store;

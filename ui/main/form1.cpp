@@ -16,7 +16,6 @@
 #include "ui/story/startstory.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 

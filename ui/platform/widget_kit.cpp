@@ -1,6 +1,7 @@
 #include "ui/platform/widget_kit.h"
 
 #include "ui/platform/picture_box.h"
+#include "ui/platform/rendered_picture.h"
 #include "ui/platform/widget_colors.h"
 
 #include <QFrame>
@@ -93,7 +94,7 @@ void setUpFixedWindow(QWidget *window, const QString &caption, const QString &ic
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
     window->setWindowTitle(caption);
-    window->setWindowIcon(QIcon(iconPath));
+    window->setWindowIcon(pictureIcon(iconPath));
 }
 
 void placeClientArea(QWidget *window, const TwipsRect &client)
