@@ -4,10 +4,12 @@
 #include "ui/main/form1.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/rendered_picture.h"
 #include "ui/platform/settings_store.h"
+#include "ui/side/end_program.h"
+#include "ui/side/exit_sequence.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdlib>
 
@@ -25,7 +27,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     assets::load();
     platform::registerFontSubstitutions();
-    QApplication::setWindowIcon(QIcon(assets::kHeart));
+    QApplication::setWindowIcon(platform::pictureIcon(assets::kHeart));
 
     platform::QtDialogs dialogs;
     platform::SettingsStore store;
@@ -33,6 +35,12 @@ int main(int argc, char *argv[])
     if (!window.Form_Load())
         return EXIT_FAILURE;
     dialogs.setFallbackParent(&window);
+
+    // How the windows that outlive the main window lead to the end.
+    ExitSequence exitSequence;
+    QObject::connect(&window, &Form1::closeAccepted, &exitSequence, &ExitSequence::start);
+    QObject::connect(&exitSequence, &ExitSequence::programShouldEnd, &app, endProgramAtOnce);
+
     window.show();
     return app.exec();
 }

@@ -8,12 +8,31 @@ import time
 import desktop
 
 
+def frame_halves(app):
+    return [half for side in ("Left", "Right")
+            for half in desktop.find(app, role="image",
+                                     name=f"{side} half of the frame: knock to open")
+            if half.getState().contains(desktop.pyatspi.STATE_SHOWING)]
+
+
+def wait_until_open(app, timeout):
+    desktop.wait_for(lambda: not frame_halves(app), timeout, what="the frame to open")
+
+
+def frame_opens_by_itself(program, app):
+    """The frame covers the calculator for three seconds, then slides open."""
+    assert len(frame_halves(app)) == 2, "the frame is not closed at start"
+    wait_until_open(app, timeout=8)
+    opened = time.monotonic() - program.started
+    assert opened >= 2.9, f"the frame opened {opened:.2f} s after start"
+
+
 def main(binary, out_dir):
     program = desktop.Program(binary)
     try:
         program.window("The Amberdoor")
         app = program.accessible()
-        time.sleep(4)  # the frame opens three seconds after start
+        frame_opens_by_itself(program, app)
 
         first = desktop.find_one(app, role="text", name="Person #1")
         second = desktop.find_one(app, role="text", name="Person #2")
@@ -44,7 +63,10 @@ def click_while_leaving_an_empty_second_box(binary):
     try:
         program.window("The Amberdoor")
         app = program.accessible()
-        time.sleep(4)
+        # Knocking on the frame opens it at once.
+        desktop.click(desktop.find_one(app, role="image",
+                                       name="Left half of the frame: knock to open"))
+        wait_until_open(app, timeout=2)
         first = desktop.find_one(app, role="text", name="Person #1")
         second = desktop.find_one(app, role="text", name="Person #2")
         button = desktop.find_one(app, role="push button", name="CALCULATE!!!")

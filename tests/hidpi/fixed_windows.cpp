@@ -53,9 +53,9 @@ FixedWindows::FixedWindows()
     main->refocus(QStringLiteral("Kamiv"), QStringLiteral("India"));
     main->Command3_Click();
 
-    m_about = std::make_unique<Form2>(main, [] {});
-    m_logic = std::make_unique<Form4>([](const QString &, const QString &) {}, main);
-    m_story = std::make_unique<Form3>(platform::Refocus{}, main);
+    m_about = std::make_unique<Form2>(main);
+    m_logic = std::make_unique<Form4>(main);
+    m_story = std::make_unique<Form3>(main);
     m_story->story(QStringLiteral("Sam"), QStringLiteral("Lia"), QStringLiteral("lovely"),
                    QStringLiteral("she"), QStringLiteral("Tom"), QStringLiteral("cool"),
                    QStringLiteral("Rome"), QStringLiteral("Her"));

@@ -5,6 +5,7 @@
 #include "ui/platform/picture_box.h"
 #include "ui/platform/timer.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 class AnimationTest : public QObject
@@ -21,6 +22,7 @@ private slots:
     void captionTypesItselfInCyclesOf28();
     void blinkEvery50Ticks();
     void slideStartsByItselfAfterThreeSeconds();
+    void slideStartsOnRealTime();
 };
 
 void AnimationTest::slideUncoversTheCalculatorAfter47Ticks()
@@ -82,7 +84,10 @@ void AnimationTest::clickOnAHalfStartsTheSlide()
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     QTest::mouseClick(f.c().pic[1], Qt::LeftButton, {}, QPoint(100, 100));
     QVERIFY(f.c().Timer1->isEnabled());
-    QTRY_VERIFY(f.window->picLeftTwips(1) >= 4605);
+    f.clock.advance(46);
+    QVERIFY(f.window->picLeftTwips(1) < 4605);
+    f.clock.advance(1);
+    QCOMPARE(f.window->picLeftTwips(1), 4630);
     // The later tick of the opening timer only switches it off.
     f.window->Timer2_Timer();
     QVERIFY(!f.c().Timer2->isEnabled());
@@ -148,18 +153,57 @@ void AnimationTest::blinkEvery50Ticks()
 void AnimationTest::slideStartsByItselfAfterThreeSeconds()
 {
     Form1Fixture f;
-    f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    QTest::qWait(2500);
+    const auto at = [&f](qint64 ms) { f.clock.advance(ms - f.clock.nowMs()); };
+
+    at(2999);
     QCOMPARE(f.window->picLeftTwips(0), 0);
+    QVERIFY(!f.c().Timer1->isEnabled());
     QCOMPARE(f.window->windowTitle(), QStringLiteral("The Amberdoor"));
-    QTRY_VERIFY_WITH_TIMEOUT(f.window->picLeftTwips(1) == 4630, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(f.window->windowTitle(), QStringLiteral("The Amberdoor."), 3000);
-    // The typing starts over, cycle after cycle.
-    QTRY_COMPARE_WITH_TIMEOUT(f.window->windowTitle(), QStringLiteral("T"), 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(f.window->windowTitle(), QStringLiteral("The Amberdoor."), 3000);
-    // Five seconds of caption ticks later, "Click Here" shows.
-    QTRY_VERIFY_WITH_TIMEOUT(!f.c().lblclk->isHidden(), 7000);
+    at(3000);
+    QVERIFY(f.c().Timer1->isEnabled());
+    QVERIFY(!f.c().Timer2->isEnabled());
+    // 47 ticks of a millisecond open the frame.
+    at(3046);
+    QVERIFY(f.window->picLeftTwips(1) < 4605);
+    at(3047);
+    QCOMPARE(f.window->picLeftTwips(1), 4630);
+
+    // The first slide tick enabled the caption timer: a letter every 100 ms,
+    // although the slide keeps enabling it.
+    at(3100);
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("The Amberdoor"));
+    at(3101);
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("T"));
+    at(4401);
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("The Amberdoor."));
+    // The 28th step switches the caption timer off; the slide timer, woken,
+    // switches it on a millisecond later for a fresh cycle.
+    at(5801);
+    QVERIFY(!f.c().Timer3->isEnabled());
+    at(5802);
+    QVERIFY(f.c().Timer3->isEnabled());
+    at(5902);
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("T"));
+    // Fifty caption steps after the first, "Click Here" shows.
+    at(8001);
+    QVERIFY(f.c().lblclk->isHidden());
+    at(8002);
+    QVERIFY(!f.c().lblclk->isHidden());
+    QVERIFY(!f.c().Picture4->isHidden());
+}
+
+void AnimationTest::slideStartsOnRealTime()
+{
+    Form1Fixture f(false);
+    Form1 window(f.dialogs, f.store);
+    window.Form_Load();
+    QElapsedTimer clock;
+    clock.start();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(window.picLeftTwips(1) == 4630, 6000);
+    QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("The Amberdoor."), 4000);
 }
 
 QTEST_MAIN(AnimationTest)

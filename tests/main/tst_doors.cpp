@@ -3,10 +3,13 @@
 #include "assets/assets.h"
 #include "ui/platform/label.h"
 #include "ui/platform/picture_box.h"
+#include "ui/side/exit_sequence.h"
+#include "ui/side/form2.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -74,18 +77,29 @@ void DoorsTest::aboutAndLogicOpenModalOverTheWindow()
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     const int windowsBefore = int(QApplication::topLevelWidgets().size());
-    bool ended = false;
-    f.window->setEndProgram([&ended] { ended = true; });
+    QSignalSpy closes(f.window.get(), &Form1::closeAccepted);
 
+    // The About window of the Help menu runs on the window's clock, and its
+    // end timer never comes on, however long it is open.
     QString caption;
+    int endings = -1;
+    bool endTimerOn = true;
     QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(QApplication::activeModalWidget());
-        QCOMPARE(QApplication::activeModalWidget()->parentWidget(), f.window.get());
-        caption = QApplication::activeModalWidget()->windowTitle();
-        QApplication::activeModalWidget()->close();
+        QTRY_VERIFY(qobject_cast<Form2 *>(QApplication::activeModalWidget()));
+        auto *about = qobject_cast<Form2 *>(QApplication::activeModalWidget());
+        QCOMPARE(about->parentWidget(), f.window.get());
+        caption = about->windowTitle();
+        QSignalSpy ended(about, &Form2::programShouldEnd);
+        f.clock.advance(10000);
+        endings = int(ended.count());
+        endTimerOn = about->endTimerEnabled();
+        QCOMPARE(about->colourIndex(), 2 + 6);
+        about->close();
     });
     f.window->mnuabout_Click();
     QCOMPARE(caption, QStringLiteral("About: Amberdoor."));
+    QCOMPARE(endings, 0);
+    QVERIFY(!endTimerOn);
 
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(QApplication::activeModalWidget());
@@ -96,7 +110,7 @@ void DoorsTest::aboutAndLogicOpenModalOverTheWindow()
     QVERIFY(caption.contains(QStringLiteral("Rar Izara Vozudor")));
 
     QCOMPARE(int(QApplication::topLevelWidgets().size()), windowsBefore);
-    QVERIFY(!ended);
+    QCOMPARE(closes.count(), 0);
     QVERIFY(f.window->isVisible());
 }
 
@@ -105,8 +119,9 @@ void DoorsTest::closingShowsTheAboutWindowAndEndsLater()
     Form1Fixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    bool ended = false;
-    f.window->setEndProgram([&ended] { ended = true; });
+    ExitSequence exitSequence(&f.clock);
+    connect(f.window.get(), &Form1::closeAccepted, &exitSequence, &ExitSequence::start);
+    QSignalSpy ended(&exitSequence, &ExitSequence::programShouldEnd);
 
     QVERIFY(f.window->close());
     QVERIFY(!f.window->isVisible());
@@ -118,8 +133,10 @@ void DoorsTest::closingShowsTheAboutWindowAndEndsLater()
     QVERIFY(about);
     QVERIFY(about->parentWidget() == nullptr);
     QVERIFY(!about->isModal());
-    QVERIFY(!ended);
-    QTRY_VERIFY_WITH_TIMEOUT(ended, 3000);
+    f.clock.advance(1999);
+    QCOMPARE(ended.count(), 0);
+    f.clock.advance(1);
+    QCOMPARE(ended.count(), 1);
     QPointer<QWidget> stillOpen(about);
     about->close();
     QTRY_VERIFY(stillOpen.isNull());
@@ -130,8 +147,9 @@ void DoorsTest::closeRequestedOverAModalBoxIsTurnedDown()
     Form1Fixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    bool ended = false;
-    f.window->setEndProgram([&ended] { ended = true; });
+    ExitSequence exitSequence(&f.clock);
+    connect(f.window.get(), &Form1::closeAccepted, &exitSequence, &ExitSequence::start);
+    QSignalSpy closes(f.window.get(), &Form1::closeAccepted);
     const auto aboutShown = [] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (widget->isVisible() && widget->windowTitle() == QStringLiteral("About: Amberdoor."))
@@ -148,12 +166,13 @@ void DoorsTest::closeRequestedOverAModalBoxIsTurnedDown()
     QVERIFY(f.window->isVisible());
     QVERIFY(box->isVisible());
     QVERIFY(!aboutShown());
-    QVERIFY(!ended);
+    QCOMPARE(closes.count(), 0);
 
     // Once the box is answered, closing works as ever.
     box.reset();
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(f.window->close());
+    QCOMPARE(closes.count(), 1);
     QVERIFY(aboutShown());
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->windowTitle() == QStringLiteral("About: Amberdoor."))

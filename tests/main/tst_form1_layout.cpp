@@ -1,4 +1,5 @@
 #include "form1_fixture.h"
+#include "ui/main/form1_design.h"
 
 #include "assets/assets.h"
 #include "ui/platform/colors.h"
@@ -40,7 +41,7 @@ void Form1LayoutTest::startHeightEndsAtTheLowerFrames()
     Form1Fixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    QCOMPARE(f.window->clientHeightTwips(), Form1::kStartClientHeight);
+    QCOMPARE(f.window->clientHeightTwips(), form1::kStartClientHeight);
     QCOMPARE(f.c().client->size(), QSize(twipsToPixels(4605), twipsToPixels(3480)));
     // The visible client area ends exactly where the languages frame starts.
     QCOMPARE(f.c().Frame2->y(), f.c().client->height());

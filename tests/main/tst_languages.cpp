@@ -1,4 +1,5 @@
 #include "form1_fixture.h"
+#include "ui/main/form1_design.h"
 
 #include "assets/assets.h"
 
@@ -45,7 +46,7 @@ void LanguagesTest::expansionShowsEverythingOnce()
             f.c().mnuquo->trigger();
     };
     run();
-    QCOMPARE(f.window->clientHeightTwips(), Form1::kFullClientHeight);
+    QCOMPARE(f.window->clientHeightTwips(), form1::kFullClientHeight);
     QTRY_COMPARE(f.window->height() - startHeight, f.c().client->height() - 232);
     QVERIFY(!f.c().Command3->isEnabled());
     QCOMPARE(f.c().list1->count(), 8);
@@ -66,7 +67,7 @@ void LanguagesTest::expansionShowsEverythingOnce()
     QCOMPARE(f.c().list1->count(), 8);
     QCOMPARE(f.c().list1->currentIndex(), 3);
     QCOMPARE(f.c().lovelbl->text(), QStringLiteral("mine"));
-    QCOMPARE(f.window->clientHeightTwips(), Form1::kFullClientHeight);
+    QCOMPARE(f.window->clientHeightTwips(), form1::kFullClientHeight);
 }
 
 void LanguagesTest::words_data()

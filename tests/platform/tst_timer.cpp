@@ -1,3 +1,4 @@
+#include "ui/platform/manual_clock.h"
 #include "ui/platform/timer.h"
 
 #include <QElapsedTimer>
@@ -13,6 +14,12 @@ private slots:
     void enablingADisabledTimerStartsAFullInterval();
     void disablingStops();
     void restingSkipsTicksUntilWoken();
+
+    // The same rules on a clock that the test moves on, exactly.
+    void onAClockEnablingAnEnabledTimerKeepsItsCountdown();
+    void onAClockEnablingStartsAFullIntervalAndDisablingStops();
+    void onAClockTicksComeInTheOrderTheyFallDue();
+    void onAClockRestingSkipsTicksUntilWoken();
 };
 
 void TimerTest::enablingAnEnabledTimerKeepsItsCountdown()
@@ -88,6 +95,89 @@ void TimerTest::restingSkipsTicksUntilWoken()
     const int seen = ticks.count();
     QTest::qWait(40);
     QCOMPARE(ticks.count(), seen);
+}
+
+void TimerTest::onAClockEnablingAnEnabledTimerKeepsItsCountdown()
+{
+    platform::ManualClock clock;
+    platform::Timer slow(100, true, nullptr, &clock);
+    platform::Timer fast(1, true, nullptr, &clock);
+    connect(&fast, &platform::Timer::tick, &slow, [&slow] { slow.setEnabled(true); });
+    QSignalSpy slowTicks(&slow, &platform::Timer::tick);
+    QSignalSpy fastTicks(&fast, &platform::Timer::tick);
+
+    clock.advance(550);
+    QCOMPARE(slowTicks.count(), 5);
+    QCOMPARE(fastTicks.count(), 550);
+}
+
+void TimerTest::onAClockEnablingStartsAFullIntervalAndDisablingStops()
+{
+    platform::ManualClock clock;
+    platform::Timer timer(200, false, nullptr, &clock);
+    QSignalSpy ticks(&timer, &platform::Timer::tick);
+    clock.advance(1000);
+    QCOMPARE(ticks.count(), 0);
+
+    timer.setEnabled(true);
+    clock.advance(199);
+    QCOMPARE(ticks.count(), 0);
+    clock.advance(1);
+    QCOMPARE(ticks.count(), 1);
+
+    // Disabled and enabled again mid-way: the countdown starts over.
+    clock.advance(120);
+    timer.setEnabled(false);
+    timer.setEnabled(true);
+    clock.advance(199);
+    QCOMPARE(ticks.count(), 1);
+    clock.advance(1);
+    QCOMPARE(ticks.count(), 2);
+
+    timer.setEnabled(false);
+    clock.advance(5000);
+    QCOMPARE(ticks.count(), 2);
+}
+
+void TimerTest::onAClockTicksComeInTheOrderTheyFallDue()
+{
+    platform::ManualClock clock;
+    QStringList order;
+    platform::Timer often(30, true, nullptr, &clock);
+    platform::Timer seldom(70, true, nullptr, &clock);
+    platform::Timer tie(60, true, nullptr, &clock);
+    connect(&often, &platform::Timer::tick, &often, [&] { order << QStringLiteral("often@%1").arg(clock.nowMs()); });
+    connect(&seldom, &platform::Timer::tick, &seldom, [&] { order << QStringLiteral("seldom@%1").arg(clock.nowMs()); });
+    connect(&tie, &platform::Timer::tick, &tie, [&] {
+        order << QStringLiteral("tie@%1").arg(clock.nowMs());
+        // Switched off by a tick that falls due at the same moment: it
+        // does not tick again.
+        often.setEnabled(false);
+    });
+
+    clock.advance(140);
+    QCOMPARE(order, (QStringList{"often@30", "often@60", "tie@60", "seldom@70", "tie@120",
+                                 "seldom@140"}));
+    QCOMPARE(clock.nowMs(), 140);
+}
+
+void TimerTest::onAClockRestingSkipsTicksUntilWoken()
+{
+    platform::ManualClock clock;
+    platform::Timer timer(10, true, nullptr, &clock);
+    QSignalSpy ticks(&timer, &platform::Timer::tick);
+    timer.rest();
+    QVERIFY(timer.isResting());
+    clock.advance(100);
+    QCOMPARE(ticks.count(), 0);
+
+    timer.setEnabled(true);
+    QVERIFY(timer.isResting());
+    timer.wake();
+    clock.advance(9);
+    QCOMPARE(ticks.count(), 0);
+    clock.advance(1);
+    QCOMPARE(ticks.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TimerTest)

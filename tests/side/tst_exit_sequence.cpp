@@ -2,6 +2,7 @@
 #include "ui/platform/colors.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/label.h"
+#include "ui/platform/manual_clock.h"
 #include "ui/side/exit_sequence.h"
 #include "ui/side/form2.h"
 
@@ -10,6 +11,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 // The way out: the main window has closed, the About window stands alone,
 // and the program ends two seconds later or as soon as that window closes.
@@ -22,6 +25,7 @@ private slots:
     void init();
     void cleanup();
     void leftAloneItEndsTheProgramAfterTwoSeconds();
+    void endTimerOnRealTime();
     void closingTheWindowEndsTheProgramAtOnce_data();
     void closingTheWindowEndsTheProgramAtOnce();
     void manyExitsLeaveNoWindowsBehind();
@@ -37,10 +41,12 @@ private:
         QColor titleBack;
     };
 
-    Form2 *start();
+    Form2 *start(platform::ManualClock *clock);
 
+    platform::ManualClock m_clock;
+    std::unique_ptr<ExitSequence> m_sequence;
     Ending m_ending;
-    QElapsedTimer m_clock;
+    qint64 m_startedMs = 0;
     QPointer<Form2> m_about;
     qsizetype m_windowsBefore = 0;
 };
@@ -63,15 +69,16 @@ void ExitSequenceTest::cleanup()
     if (m_about)
         m_about->deleteLater();
     QTRY_VERIFY(m_about.isNull());
+    m_sequence.reset();
     QCOMPARE(QApplication::topLevelWidgets().size(), m_windowsBefore);
 }
 
-Form2 *ExitSequenceTest::start()
+Form2 *ExitSequenceTest::start(platform::ManualClock *clock)
 {
-    m_clock.start();
-    m_about = runExitSequence([this] {
+    m_sequence = std::make_unique<ExitSequence>(clock);
+    connect(m_sequence.get(), &ExitSequence::programShouldEnd, this, [this, clock] {
         ++m_ending.calls;
-        m_ending.afterMs = m_clock.elapsed();
+        m_ending.afterMs = clock ? clock->nowMs() - m_startedMs : 0;
         if (m_about) {
             m_ending.windowShown = m_about->isVisible();
             m_ending.colourIndex = m_about->colourIndex();
@@ -79,12 +86,15 @@ Form2 *ExitSequenceTest::start()
                 m_about->findChild<platform::Label *>("lbl")->palette().color(QPalette::Window);
         }
     });
+    m_startedMs = clock ? clock->nowMs() : 0;
+    m_sequence->start();
+    m_about = m_sequence->about();
     return m_about;
 }
 
 void ExitSequenceTest::leftAloneItEndsTheProgramAfterTwoSeconds()
 {
-    Form2 *about = start();
+    Form2 *about = start(&m_clock);
     QVERIFY(about);
     QVERIFY(about->isVisible());
     QVERIFY(!about->parentWidget());
@@ -93,17 +103,31 @@ void ExitSequenceTest::leftAloneItEndsTheProgramAfterTwoSeconds()
     QVERIFY(about->endTimerEnabled());
     QCOMPARE(about->colourIndex(), 2);
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_ending.calls > 0, 4000);
-    QVERIFY2(m_ending.afterMs >= 1800 && m_ending.afterMs <= 3000,
-             qPrintable(QString::number(m_ending.afterMs)));
+    m_clock.advance(1999);
+    QCOMPARE(m_ending.calls, 0);
+    m_clock.advance(1);
+    QCOMPARE(m_ending.calls, 1);
+    QCOMPARE(m_ending.afterMs, 2000);
     QVERIFY(m_ending.windowShown);
     // The title label changed colour once, at 1500 ms.
     QCOMPARE(m_ending.colourIndex, 3);
     QCOMPARE(m_ending.titleBack, platform::paletteColor(3));
 
     // Told once is enough.
-    QTest::qWait(2200);
+    m_clock.advance(10000);
     QCOMPARE(m_ending.calls, 1);
+}
+
+void ExitSequenceTest::endTimerOnRealTime()
+{
+    QElapsedTimer clock;
+    clock.start();
+    start(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(m_ending.calls > 0, 4000);
+    QVERIFY2(clock.elapsed() >= 1900 && clock.elapsed() <= 3500,
+             qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(m_ending.windowShown);
+    QCOMPARE(m_ending.colourIndex, 3);
 }
 
 void ExitSequenceTest::closingTheWindowEndsTheProgramAtOnce_data()
@@ -119,10 +143,11 @@ void ExitSequenceTest::closingTheWindowEndsTheProgramAtOnce()
 {
     QFETCH(QString, how);
 
-    Form2 *about = start();
+    Form2 *about = start(&m_clock);
     QVERIFY(QTest::qWaitForWindowActive(about));
     auto *ok = about->findChild<QPushButton *>("Command1");
     QCOMPARE(QApplication::focusWidget(), ok);
+    m_clock.advance(1000);
 
     if (how == "click")
         QTest::mouseClick(ok, Qt::LeftButton);
@@ -133,24 +158,25 @@ void ExitSequenceTest::closingTheWindowEndsTheProgramAtOnce()
     else
         about->close();
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_ending.calls, 1, 1000);
-    QVERIFY2(m_ending.afterMs < 1000, qPrintable(QString::number(m_ending.afterMs)));
+    QTRY_COMPARE(m_ending.calls, 1);
+    QCOMPARE(m_ending.afterMs, 1000);
     // The window is gone, and with it its end timer.
     QTRY_VERIFY(m_about.isNull());
+    m_clock.advance(5000);
     QCOMPARE(m_ending.calls, 1);
 }
 
 void ExitSequenceTest::manyExitsLeaveNoWindowsBehind()
 {
     for (int exit = 0; exit < 200; ++exit) {
-        Form2 *about = start();
+        Form2 *about = start(&m_clock);
         if (exit % 2 == 0)
             about->findChild<QPushButton *>("Command1")->click();
         else
             about->close();
         QTRY_VERIFY(m_about.isNull());
+        QCOMPARE(m_ending.calls, exit + 1);
     }
-    QCOMPARE(m_ending.calls, 200);
 }
 
 QTEST_MAIN(ExitSequenceTest)

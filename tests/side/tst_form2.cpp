@@ -4,6 +4,7 @@
 #include "ui/platform/colors.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/label.h"
+#include "ui/platform/manual_clock.h"
 #include "ui/platform/picture_box.h"
 #include "ui/platform/timer.h"
 #include "ui/platform/twips.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -40,9 +42,6 @@ private slots:
     void everyOpeningStartsFromTheDesign();
     void openedFromTheMenuItNeverEndsTheProgram();
     void openingAndClosingLeavesNoWindowsBehind();
-
-private:
-    static void neverEnd() { QFAIL("the About window ended the program"); }
 };
 
 void Form2Test::initTestCase()
@@ -54,7 +53,7 @@ void Form2Test::initTestCase()
 void Form2Test::windowLooks()
 {
     QWidget owner;
-    Form2 about(&owner, neverEnd);
+    Form2 about(&owner);
     about.show();
     QVERIFY(QTest::qWaitForWindowActive(&about));
 
@@ -98,7 +97,7 @@ void Form2Test::controlsStandWhereDesigned()
     QFETCH(QString, name);
     QFETCH(QRect, twips);
 
-    Form2 about(nullptr, neverEnd);
+    Form2 about;
     auto *control = about.findChild<QWidget *>(name);
     QVERIFY(control);
     const QRect expected = platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
@@ -151,7 +150,7 @@ void Form2Test::controlsWearTheirFontsAndColours()
     QFETCH(quint32, text);
     QFETCH(int, alignment);
 
-    Form2 about(nullptr, neverEnd);
+    Form2 about;
     auto *label = about.findChild<platform::Label *>(name);
     QVERIFY(label);
     QCOMPARE(label->font(), font);
@@ -164,7 +163,7 @@ void Form2Test::controlsWearTheirFontsAndColours()
 
 void Form2Test::textsAndStacking()
 {
-    Form2 about(nullptr, neverEnd);
+    Form2 about;
     auto label = [&about](const char *name) { return about.findChild<platform::Label *>(name); };
 
     auto *frame = about.findChild<QGroupBox *>("Frame1");
@@ -219,7 +218,7 @@ void Form2Test::colourCycle()
     QFETCH(int, steps);
     QFETCH(int, index);
 
-    Form2 about(nullptr, neverEnd);
+    Form2 about;
     auto *lbl = about.findChild<platform::Label *>("lbl");
     QCOMPARE(about.colourIndex(), 2);
     QCOMPARE(lbl->palette().color(QPalette::Window), systemOrFixedColor(color::kWindow));
@@ -256,7 +255,7 @@ void Form2Test::heartSlide()
     QFETCH(int, left);
     QFETCH(int, width);
 
-    Form2 about(nullptr, neverEnd);
+    Form2 about;
     auto *heart = about.findChild<platform::PictureBox *>("Picture1");
     QVERIFY(heart);
     const int designedRightEdge = platform::twipsToPixels(4920 + 480);
@@ -276,7 +275,7 @@ void Form2Test::heartSlide()
 void Form2Test::everyOpeningStartsFromTheDesign()
 {
     for (int opening = 0; opening < 3; ++opening) {
-        Form2 about(nullptr, neverEnd);
+        Form2 about;
         auto *lbl = about.findChild<platform::Label *>("lbl");
         QCOMPARE(about.colourIndex(), 2);
         QCOMPARE(lbl->palette().color(QPalette::Window), systemOrFixedColor(color::kWindow));
@@ -306,30 +305,33 @@ void Form2Test::openedFromTheMenuItNeverEndsTheProgram()
 {
     QWidget owner;
     owner.show();
-    int ended = 0;
-    Form2 about(&owner, [&ended] { ++ended; });
+    platform::ManualClock clock;
+    Form2 about(&owner, &clock);
+    QSignalSpy ended(&about, &Form2::programShouldEnd);
 
     bool endTimerWasOff = false;
+    bool shownAfterAMinute = false;
     QTimer::singleShot(0, &about, [&] {
         QTRY_COMPARE(QApplication::activeModalWidget(), &about);
         endTimerWasOff = !about.endTimerEnabled();
-    });
-    // Well past the end timer's two seconds, the window is still up.
-    QTimer::singleShot(2500, Qt::PreciseTimer, &about, [&about] {
-        QVERIFY(about.isVisible());
+        // Well past the end timer's two seconds, the window is still up.
+        clock.advance(2500);
+        shownAfterAMinute = about.isVisible();
+        clock.advance(57500);
+        shownAfterAMinute = shownAfterAMinute && about.isVisible();
         about.findChild<QPushButton *>("Command1")->click();
     });
-    QElapsedTimer clock;
-    clock.start();
     about.exec();
 
-    QVERIFY2(clock.elapsed() >= 2500, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(endTimerWasOff);
-    QCOMPARE(ended, 0);
+    QVERIFY(shownAfterAMinute);
+    QCOMPARE(ended.count(), 0);
     QVERIFY(!about.isVisible());
-    // Its own timers did run meanwhile: one colour step at 1500 ms.
-    QCOMPARE(about.colourIndex(), 3);
-    QVERIFY(about.heartLeft() != 4920 || about.heartWidth() != 480);
+    // Its own timers did run meanwhile: 40 colour steps from 2 (3 ... 15,
+    // then 2 ...), and the heart slid through its cycles.
+    QCOMPARE(about.colourIndex(), 2 + (40 % 14));
+    QCOMPARE(about.heartLeft(), 4920 + 25 * ((600 - 20) % 22));
+    QCOMPARE(about.heartWidth(), 540 - 25 * ((600 - 20) % 22));
 }
 
 void Form2Test::openingAndClosingLeavesNoWindowsBehind()
@@ -337,13 +339,13 @@ void Form2Test::openingAndClosingLeavesNoWindowsBehind()
     QWidget owner;
     owner.show();
     const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
-    int ended = 0;
     for (int opening = 0; opening < 200; ++opening) {
-        Form2 about(&owner, [&ended] { ++ended; });
+        Form2 about(&owner);
+        QSignalSpy ended(&about, &Form2::programShouldEnd);
         execAndClose(about, opening % 2 == 0);
         QVERIFY(!about.isVisible());
+        QCOMPARE(ended.count(), 0);
     }
-    QCOMPARE(ended, 0);
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
     QVERIFY(owner.isVisible());
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -36,7 +37,6 @@ const QString kLogic = QStringLiteral(
 // What the calculator was asked to do.
 struct Calls
 {
-    QWidget *window = nullptr;
     QList<QStringList> names;
     bool windowStillShown = false;
 };
@@ -61,16 +61,15 @@ private slots:
     void openingAndClosingLeavesNoWindowsBehind();
 
 private:
-    static platform::Refocus recordInto(Calls &calls)
+    // Notes every calculation the window asks for, and whether it was still
+    // on screen then.
+    static void recordInto(Form4 &logic, Calls &calls)
     {
-        return [&calls](const QString &name2, const QString &name3) {
-            calls.names.append({name2, name3});
-            calls.windowStillShown = calls.window && calls.window->isVisible();
-        };
-    }
-    static void noCalculation(const QString &, const QString &)
-    {
-        QFAIL("the calculator ran");
+        connect(&logic, &Form4::calculationRequested, &logic,
+                [&calls, &logic](const QString &name2, const QString &name3) {
+                    calls.names.append({name2, name3});
+                    calls.windowStillShown = logic.isVisible();
+                });
     }
 };
 
@@ -83,7 +82,7 @@ void Form4Test::initTestCase()
 void Form4Test::windowLooks()
 {
     QWidget owner;
-    Form4 logic(noCalculation, &owner);
+    Form4 logic(&owner);
     logic.show();
     QVERIFY(QTest::qWaitForWindowActive(&logic));
 
@@ -145,7 +144,7 @@ void Form4Test::controlsStandWhereDesigned()
     QFETCH(QRect, twips);
     QFETCH(QFont, font);
 
-    Form4 logic(noCalculation, nullptr);
+    Form4 logic;
     auto *control = logic.findChild<QWidget *>(name);
     QVERIFY(control);
     const QRect expected = platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
@@ -176,7 +175,7 @@ void Form4Test::controlsStandWhereDesigned()
 
 void Form4Test::texts()
 {
-    Form4 logic(noCalculation, nullptr);
+    Form4 logic;
     auto text = [&logic](const char *name) {
         return logic.findChild<platform::Label *>(name)->text();
     };
@@ -222,8 +221,8 @@ void Form4Test::doneRunsTheExampleThenCloses()
     QWidget owner;
     owner.show();
     Calls calls;
-    Form4 logic(recordInto(calls), &owner);
-    calls.window = &logic;
+    Form4 logic(&owner);
+    recordInto(logic, calls);
 
     QTimer::singleShot(0, &logic, [&logic, how] {
         QTRY_COMPARE(QApplication::activeModalWidget(), &logic);
@@ -255,12 +254,14 @@ void Form4Test::closeBoxRunsNothing()
 {
     QWidget owner;
     owner.show();
-    Form4 logic(noCalculation, &owner);
+    Form4 logic(&owner);
+    QSignalSpy calculations(&logic, &Form4::calculationRequested);
     QTimer::singleShot(0, &logic, [&logic] {
         QTRY_COMPARE(QApplication::activeModalWidget(), &logic);
         logic.close();
     });
     QCOMPARE(logic.exec(), int(QDialog::Rejected));
+    QVERIFY(calculations.isEmpty());
     QVERIFY(!logic.isVisible());
     QVERIFY(owner.isVisible());
 }
@@ -272,7 +273,8 @@ void Form4Test::openingAndClosingLeavesNoWindowsBehind()
     const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
     Calls calls;
     for (int opening = 0; opening < 200; ++opening) {
-        Form4 logic(recordInto(calls), &owner);
+        Form4 logic(&owner);
+        recordInto(logic, calls);
         execAndClose(logic, opening % 2 == 0);
         QVERIFY(!logic.isVisible());
     }

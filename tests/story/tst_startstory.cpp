@@ -75,11 +75,15 @@ private slots:
     void markupAnswersReachTheStoryAsTyped();
 
 private:
-    platform::Refocus recordRefocus()
+    // Runs the wizard over the owner, noting every calculation it asks for.
+    void startstory(platform::Dialogs &dialogs)
     {
-        return [this](const QString &name2, const QString &name3) {
-            m_refocusCalls.append({name2, name3});
-        };
+        StoryWizard wizard(dialogs, m_owner);
+        connect(&wizard, &StoryWizard::calculationRequested, this,
+                [this](const QString &name2, const QString &name3) {
+                    m_refocusCalls.append({name2, name3});
+                });
+        wizard.startstory();
     }
 
     QWidget *m_owner = nullptr;
@@ -113,7 +117,7 @@ void StartStoryTest::boxesLookAsDesigned()
     dialogs.answerMessages({Answer::Ok, Answer::Cancel});
     StoryCatcher catcher(&StoryCatcher::closeBox);
 
-    startstory(dialogs, m_owner, recordRefocus());
+    startstory(dialogs);
 
     const auto &shown = dialogs.shown();
     QCOMPARE(shown.size(), 3);
@@ -148,7 +152,7 @@ void StartStoryTest::missingAnswerStopsTheQuestions()
     dialogs.answerMessages({Answer::Ok, Answer::Cancel});
     StoryCatcher catcher(&StoryCatcher::closeBox);
 
-    startstory(dialogs, m_owner, recordRefocus());
+    startstory(dialogs);
 
     QCOMPARE(dialogs.log(), runLog(stopAt) + kInterruptedLog);
     QVERIFY(dialogs.scriptUsedUp());
@@ -180,7 +184,7 @@ void StartStoryTest::pronounMustBeExact()
     dialogs.answerMessages({Answer::Ok, Answer::Cancel});
     StoryCatcher catcher(&StoryCatcher::closeBox);
 
-    startstory(dialogs, m_owner, recordRefocus());
+    startstory(dialogs);
 
     // The pronoun is judged only after all seven questions.
     QCOMPARE(dialogs.log(), runLog(7) + kInterruptedLog);
@@ -224,7 +228,7 @@ void StartStoryTest::storyOpensWithTheAnswers()
     dialogs.answerMessages({Answer::Ok});
     StoryCatcher catcher(&StoryCatcher::closeBox);
 
-    startstory(dialogs, m_owner, recordRefocus());
+    startstory(dialogs);
 
     QCOMPARE(dialogs.log(), runLog(7));
     QCOMPARE(dialogs.unscripted(), 0);
@@ -273,7 +277,7 @@ void StartStoryTest::retryStartsAfresh()
     dialogs.answerMessages(messages);
     StoryCatcher catcher(&StoryCatcher::closeBox);
 
-    startstory(dialogs, m_owner, recordRefocus());
+    startstory(dialogs);
 
     QCOMPARE(dialogs.log(), expectedLog);
     QVERIFY(dialogs.scriptUsedUp());
@@ -290,7 +294,7 @@ void StartStoryTest::enterInTheStoryCalculatesAndEndsTheRun()
     dialogs.answerMessages({Answer::Ok});
     StoryCatcher catcher([](Form3 *window) { StoryCatcher::pressOnFocus(window, Qt::Key_Return); });
 
-    startstory(dialogs, m_owner, recordRefocus());
+    startstory(dialogs);
 
     QCOMPARE(catcher.seen().size(), 1);
     const auto &seen = catcher.seen().first();
@@ -313,10 +317,10 @@ void StartStoryTest::twoRunsGiveTwoWindows()
         QTest::mouseClick(window->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     });
 
-    startstory(dialogs, m_owner, recordRefocus());
+    startstory(dialogs);
     QCOMPARE(catcher.seen().size(), 1);
     const QPointer<Form3> first = catcher.seen().first().window;
-    startstory(dialogs, m_owner, recordRefocus());
+    startstory(dialogs);
 
     QCOMPARE(catcher.seen().size(), 2);
     const auto &second = catcher.seen().last();
@@ -340,7 +344,7 @@ void StartStoryTest::markupAnswersReachTheStoryAsTyped()
     dialogs.answerMessages({Answer::Ok});
     StoryCatcher catcher(&StoryCatcher::closeBox);
 
-    startstory(dialogs, m_owner, recordRefocus());
+    startstory(dialogs);
 
     QCOMPARE(catcher.seen().size(), 1);
     QCOMPARE(catcher.seen().first().starring, "Starring: " + bold + " and " + image);

@@ -37,21 +37,20 @@ struct RefocusCall
 
 // Stands in for the main window's calculator: notes each call and whether
 // the story window was still on screen when it came.
-class RefocusRecorder
+class RefocusRecorder : public QObject
 {
 public:
-    platform::Refocus refocus()
+    void listen(Form3 *form)
     {
-        return [this](const QString &name2, const QString &name3) {
-            m_calls.append({name2, name3, m_window && m_window->isVisible()});
-        };
+        connect(form, &Form3::treatmentRequested, this,
+                [this, form](const QString &name2, const QString &name3) {
+                    m_calls.append({name2, name3, form->isVisible()});
+                });
     }
-    void watch(QWidget *window) { m_window = window; }
     const QList<RefocusCall> &calls() const { return m_calls; }
 
 private:
     QList<RefocusCall> m_calls;
-    QPointer<QWidget> m_window;
 };
 
 template <typename T>
@@ -118,7 +117,7 @@ void StoryWindowTest::initTestCase()
 
 void StoryWindowTest::windowAsDesigned()
 {
-    Form3 form({});
+    Form3 form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Your Zaroro ZareVuvur !!!!!!!!!!!!!!!"));
     QCOMPARE(form.windowTitle().count(u'!'), 15);
     QCOMPARE(form.size(), QSize(482, 376));
@@ -166,7 +165,7 @@ void StoryWindowTest::controlsAsDesigned()
     QFETCH(unsigned, style);
     QFETCH(QString, text);
 
-    Form3 form({});
+    Form3 form;
     auto *widget = form.findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(),
@@ -202,7 +201,7 @@ void StoryWindowTest::controlsAsDesigned()
 
 void StoryWindowTest::onlyTheTreatmentButtonTakesTheFocus()
 {
-    Form3 form({});
+    Form3 form;
     const auto widgets = form.findChildren<QWidget *>();
     QStringList focusable;
     for (QWidget *widget : widgets) {
@@ -215,7 +214,7 @@ void StoryWindowTest::onlyTheTreatmentButtonTakesTheFocus()
 
 void StoryWindowTest::exampleStoryWhole()
 {
-    Form3 form({});
+    Form3 form;
     fillExample(form);
     QCOMPARE(control<platform::Label>(&form, "lbl")->text(), kExampleStory);
 }
@@ -255,7 +254,7 @@ void StoryWindowTest::storyPieces()
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
 
-    Form3 form({});
+    Form3 form;
     form.story(answers[0], answers[1], answers[2], answers[3], answers[4], answers[5], answers[6],
                answers[7]);
     const QString story = control<platform::Label>(&form, "lbl")->text();
@@ -269,7 +268,7 @@ void StoryWindowTest::storyPieces()
 
 void StoryWindowTest::storyFillsTheOtherControls()
 {
-    Form3 form({});
+    Form3 form;
     auto *lbl = control<platform::Label>(&form, "lbl");
     auto *lbl2 = control<platform::Label>(&form, "lbl2");
     auto *button = control<QPushButton>(&form, "Command1");
@@ -306,7 +305,7 @@ void StoryWindowTest::storyFillsTheOtherControls()
 
 void StoryWindowTest::starringLineLiesOverTheTitleBand()
 {
-    Form3 form({});
+    Form3 form;
     fillExample(form);
     auto *lbl2 = control<platform::Label>(&form, "lbl2");
     auto *title = control<platform::Label>(&form, "Label1");
@@ -321,7 +320,7 @@ void StoryWindowTest::markupInAnswersIsShownAsTyped()
     const QString bold = QStringLiteral("<b>Lia</b>");
     const QString link = QStringLiteral("<a href='file:///etc'>cool</a>");
 
-    Form3 form({});
+    Form3 form;
     form.story(image, bold, "lovely", "she", "Tom", link, "&amp;", "Her");
 
     auto *lbl = control<platform::Label>(&form, "lbl");
@@ -338,8 +337,8 @@ void StoryWindowTest::markupInAnswersIsShownAsTyped()
 void StoryWindowTest::treatmentCalculatesThenCloses()
 {
     RefocusRecorder recorder;
-    Form3 form(recorder.refocus());
-    recorder.watch(&form);
+    Form3 form;
+    recorder.listen(&form);
     fillExample(form);
     QSignalSpy finished(&form, &QDialog::finished);
     form.show();
@@ -366,7 +365,8 @@ void StoryWindowTest::keyboardPressesTheTreatment()
 {
     QFETCH(int, key);
     RefocusRecorder recorder;
-    Form3 form(recorder.refocus());
+    Form3 form;
+    recorder.listen(&form);
     fillExample(form);
     QVERIFY(showInFront(form));
 
@@ -381,7 +381,8 @@ void StoryWindowTest::keyboardPressesTheTreatment()
 void StoryWindowTest::closeBoxCalculatesNothing()
 {
     RefocusRecorder recorder;
-    Form3 form(recorder.refocus());
+    Form3 form;
+    recorder.listen(&form);
     fillExample(form);
     QSignalSpy finished(&form, &QDialog::finished);
     QVERIFY(showInFront(form));
@@ -396,7 +397,8 @@ void StoryWindowTest::closeBoxCalculatesNothing()
 void StoryWindowTest::escapeLeavesTheWindowOpen()
 {
     RefocusRecorder recorder;
-    Form3 form(recorder.refocus());
+    Form3 form;
+    recorder.listen(&form);
     fillExample(form);
     QVERIFY(showInFront(form));
 
@@ -409,8 +411,10 @@ void StoryWindowTest::escapeLeavesTheWindowOpen()
 void StoryWindowTest::eachWindowKeepsItsOwnNames()
 {
     RefocusRecorder recorder;
-    Form3 first(recorder.refocus());
-    Form3 second(recorder.refocus());
+    Form3 first;
+    recorder.listen(&first);
+    Form3 second;
+    recorder.listen(&second);
     fillExample(first);
     second.story("Bob", "Ann", "shy", "he", "Joe", "odd", "Oslo", "His");
     first.show();

@@ -3,6 +3,7 @@
 #include "scripted_dialogs.h"
 #include "ui/main/form1.h"
 #include "ui/platform/label.h"
+#include "ui/platform/manual_clock.h"
 #include "ui/platform/picture_box.h"
 #include "ui/platform/settings_store.h"
 
@@ -10,18 +11,20 @@
 
 #include <memory>
 
-// A main window with scripted boxes and a settings store of its own in a
-// scratch folder, loaded as at start.
+// A main window with scripted boxes, a settings store of its own in a
+// scratch folder and timers on a clock that the test moves on, loaded as at
+// start.
 struct Form1Fixture
 {
     QTemporaryDir folder;
     platform::SettingsStore store{folder.path()};
     ScriptedDialogs dialogs;
+    platform::ManualClock clock;
     std::unique_ptr<Form1> window;
 
     explicit Form1Fixture(bool load = true)
     {
-        window = std::make_unique<Form1>(dialogs, store);
+        window = std::make_unique<Form1>(dialogs, store, &clock);
         if (load)
             window->Form_Load();
     }

@@ -3,6 +3,8 @@
 
 #include "ui/main/form1.h"
 
+#include "ui/main/form1_design.h"
+
 #include "ui/platform/label.h"
 #include "ui/platform/picture_box.h"
 #include "ui/platform/timer.h"
@@ -15,7 +17,6 @@ const QString kMoreCaption = QStringLiteral("MORE>>");
 constexpr int kSlideStep = 50;
 constexpr int kCaptionCycle = 28;
 constexpr int kBlinkTicks = 50;
-constexpr int kLeftHalfWidth = 2335;
 
 } // namespace
 
@@ -51,7 +52,7 @@ void Form1::Timer1_Timer()
 
 bool Form1::picInSight(int index) const
 {
-    return index == 0 ? m_picLeft[0] + kLeftHalfWidth > 0 : m_picLeft[1] < kClientWidth;
+    return index == 0 ? m_picLeft[0] + form1::kLeftHalf.width > 0 : m_picLeft[1] < form1::kClientWidth;
 }
 
 void Form1::movePic(int index, int left)

@@ -3,10 +3,9 @@
 
 #include "ui/main/form1.h"
 
-#include "engine/augment.h"
-#include "engine/fold.h"
-#include "engine/tally.h"
-#include "ui/main/mood_bands.h"
+#include "engine/calculation.h"
+#include "ui/main/form1_design.h"
+#include "engine/mood_bands.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/label.h"
 #include "ui/platform/picture_box.h"
@@ -22,9 +21,8 @@ namespace {
 // NameChanged or DescriptionChanged event to assistive technology; Qt 6.4
 // sends it on every call, also when a calculation repeats the last result,
 // and the end-to-end accessibility check counts one event per calculation.
-void announceResult(const Form1Controls &c)
+void announceResult(const Form1Controls &c, int percent)
 {
-    const int percent = (c.Lblval[1]->text() + c.Lblval[0]->text()).toInt();
     const QString percentage = QStringLiteral("Love percentage %1%").arg(percent);
     QString mood = QStringLiteral("Your mood");
     for (const platform::PictureBox *face : c.img) {
@@ -41,30 +39,35 @@ void announceResult(const Form1Controls &c)
 
 void Form1::Command1_Click()
 {
-    m_seen.recreate();
-    const QString result = engine::augment(m_controls.Text1->text(), m_controls.Text2->text());
+    using Kind = engine::Outcome::Kind;
+    const engine::Outcome outcome =
+        engine::calculate(m_controls.Text1->text(), m_controls.Text2->text(), m_seen);
 
-    if (result == engine::kEmpty) {
+    switch (outcome.kind) {
+    case Kind::Rejected:
         m_dialogs.message(QStringLiteral("Names cannot be empty nor can they have numbers"),
                           QStringLiteral("Error"), Dialogs::Icon::Error, Dialogs::Buttons::Ok);
         m_controls.Text2->clear();
         m_controls.Text1->clear();
-        showDigits(QStringLiteral("0"), QStringLiteral("0"));
-    } else if (result == engine::kSame) {
-        showDigits(QStringLiteral("9"), QStringLiteral("9"));
-    } else {
-        const auto counts = engine::tally(result, m_seen);
-        if (!counts) {
-            tooManyCharacters();
-            return;
-        }
-        const engine::Digits digits = engine::fold(*counts);
-        showDigits(digits.ones, digits.tens);
+        break;
+    case Kind::TooLong:
+        // Both boxes are emptied, first name first; the face of the last
+        // result stays.
+        m_dialogs.message(QStringLiteral("Too many characters"), QStringLiteral("Caution"),
+                          Dialogs::Icon::Error, Dialogs::Buttons::Ok);
+        m_controls.Text1->clear();
+        m_controls.Text2->clear();
+        showDigits(outcome.ones, outcome.tens);
+        announceResult(m_controls, shownPercentage());
+        return;
+    case Kind::Same:
+    case Kind::Percentage:
+        break;
     }
 
-    m_seen.resetCount();
+    showDigits(outcome.ones, outcome.tens);
     setmood();
-    announceResult(m_controls);
+    announceResult(m_controls, shownPercentage());
 }
 
 void Form1::showDigits(const QString &ones, const QString &tens)
@@ -74,16 +77,9 @@ void Form1::showDigits(const QString &ones, const QString &tens)
     m_controls.Lblval[1]->setCaption(tens);
 }
 
-// Names too long for the calculator: both boxes are emptied (first name
-// first) and the display shows 0%. The face of the last result stays.
-void Form1::tooManyCharacters()
+int Form1::shownPercentage() const
 {
-    m_dialogs.message(QStringLiteral("Too many characters"), QStringLiteral("Caution"),
-                      Dialogs::Icon::Error, Dialogs::Buttons::Ok);
-    m_controls.Text1->clear();
-    m_controls.Text2->clear();
-    showDigits(QStringLiteral("0"), QStringLiteral("0"));
-    announceResult(m_controls);
+    return engine::shownPercentage(m_controls.Lblval[1]->text(), m_controls.Lblval[0]->text());
 }
 
 void Form1::Text2_LostFocus()
@@ -100,10 +96,10 @@ void Form1::refocus(const QString &name2, const QString &name3)
 
 void Form1::setval()
 {
-    for (int index : {0, 1, 2}) {
-        QFont font = m_controls.Lblval[index]->font();
-        font.setPointSizeF(25);
-        m_controls.Lblval[index]->setFont(font);
+    for (platform::Label *label : m_controls.Lblval) {
+        QFont font = label->font();
+        font.setPointSizeF(form1::kResultPoints);
+        label->setFont(font);
     }
     m_controls.Lblval[2]->show();
 }
@@ -114,7 +110,6 @@ void Form1::setmood()
         if (!face->isHidden())
             face->hide();
     }
-    const QString shown = m_controls.Lblval[1]->text() + m_controls.Lblval[0]->text();
-    if (const auto face = moodFace(shown.toInt()))
-        m_controls.img[*face]->show();
+    if (const auto mood = engine::moodFor(shownPercentage()))
+        m_controls.img[static_cast<std::size_t>(*mood)]->show();
 }

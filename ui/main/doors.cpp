@@ -3,24 +3,12 @@
 
 #include "ui/main/form1.h"
 
-#include "ui/side/exit_sequence.h"
 #include "ui/side/form2.h"
 #include "ui/side/form4.h"
 #include "ui/story/startstory.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-
-namespace {
-
-platform::Refocus refocusOf(Form1 *window)
-{
-    return [window](const QString &name2, const QString &name3) {
-        window->refocus(name2, name3);
-    };
-}
-
-} // namespace
 
 void Form1::Picture1_Click()
 {
@@ -29,22 +17,28 @@ void Form1::Picture1_Click()
 
 void Form1::startstory()
 {
-    ::startstory(m_dialogs, this, refocusOf(this));
+    m_storyWizard->startstory();
 }
 
 void Form1::mnuabout_Click()
 {
-    Form2 about(this);
+    Form2 about(this, m_clock);
     about.exec();
 }
 
 void Form1::mnulog_Click()
 {
-    Form4 logic(refocusOf(this), this);
+    Form4 logic(this);
+    connect(&logic, &Form4::calculationRequested, this, &Form1::refocus);
     logic.exec();
 }
 
 void Form1::closeEvent(QCloseEvent *event)
+{
+    Form_QueryUnload(event);
+}
+
+void Form1::Form_QueryUnload(QCloseEvent *event)
 {
     // While a box or window is open over this one, the question it asks
     // comes first: a close asked for meanwhile (by the system; the user
@@ -55,10 +49,5 @@ void Form1::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    Form_QueryUnload();
-}
-
-void Form1::Form_QueryUnload()
-{
-    runExitSequence(m_endProgram);
+    emit closeAccepted();
 }

@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 #include "ui/main/form1_controls_builder.h"
+#include "ui/main/form1_design.h"
 #include "ui/platform/colors.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/fonts.h"
@@ -10,10 +11,11 @@
 #include "ui/platform/timer.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/widget_colors.h"
-#include "ui/side/end_program.h"
+#include "ui/platform/widget_kit.h"
+#include "ui/platform/lost_focus.h"
+#include "ui/story/startstory.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -21,27 +23,27 @@
 
 using platform::twipsToPixels;
 
-Form1::Form1(platform::Dialogs &dialogs, platform::SettingsStore &store, QWidget *parent)
+Form1::Form1(platform::Dialogs &dialogs, platform::SettingsStore &store,
+             platform::ManualClock *clock, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_store(store)
     , m_lblclkTag(QStringLiteral("off"))
-    , m_endProgram(endProgramAtOnce)
+    , m_clock(clock)
 {
-    setWindowTitle(QStringLiteral("The Amberdoor"));
-    setWindowIcon(QIcon(assets::kHeart));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setFont(platform::makeFont(platform::kDefaultFace, platform::kDefaultPoints));
+    platform::setUpFixedWindow(this, QStringLiteral("The Amberdoor"), assets::kHeart,
+                               platform::TitleBarButtons::MinimiseAndClose);
+    setFont(platform::defaultFont());
 
-    m_controls = createForm1Controls(this);
+    m_controls = createForm1Controls(this, clock);
+    m_text2LostFocus = new platform::LostFocus(m_controls.Text2);
+    m_storyWizard = new StoryWizard(m_dialogs, this);
     // The window takes the size of its menu bar and client area, and the user
     // cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setClientHeight(7110);
+    setClientHeight(form1::kDesignClientHeight);
 
-    const QPoint clientCorner(twipsToPixels(2565), twipsToPixels(615));
+    const QPoint clientCorner(twipsToPixels(form1::kScreenLeft), twipsToPixels(form1::kScreenTop));
     move(clientCorner.x(), std::max(0, clientCorner.y() - menuBar()->sizeHint().height()));
 
     connectControls();
@@ -51,48 +53,18 @@ Form1::~Form1()
 {
     // Closing as it goes, the window moves the focus one last time; by then
     // it is no longer a main window that could calculate.
-    disconnect(m_focusWatch);
-}
-
-void Form1::focusMoved(QWidget *old, QWidget *now)
-{
-    // Only a move to another control of this window counts; a message box or
-    // another window taking the focus does not.
-    if (old != m_controls.Text2 || !now || now->window() != this)
-        return;
-    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
-        // Moved by the keyboard: calculate once the key press is done.
-        QMetaObject::invokeMethod(this, &Form1::Text2_LostFocus, Qt::QueuedConnection);
-        return;
-    }
-    // Moved by a mouse press: the press has already begun a click on the
-    // control under the mouse. Let that click end first, box and all, then
-    // calculate: one box after the other, never one inside the other, and
-    // the clicked button is neither left down nor robbed of its click.
-    m_lostFocusPending = true;
-    qApp->installEventFilter(this);
-}
-
-bool Form1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (!m_lostFocusPending || event->type() != QEvent::MouseButtonRelease)
-        return QMainWindow::eventFilter(watched, event);
-    m_lostFocusPending = false;
-    qApp->removeEventFilter(this);
-    QCoreApplication::sendEvent(watched, event);
-    Text2_LostFocus();
-    return true;
+    disconnect(m_text2LostFocus, nullptr, this, nullptr);
 }
 
 void Form1::setClientHeight(int twips)
 {
     m_clientHeightTwips = twips;
-    m_controls.client->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(twips));
+    m_controls.client->setFixedSize(twipsToPixels(form1::kClientWidth), twipsToPixels(twips));
     // Frames below the visible part stay out of the keyboard's and screen
     // reader's way until the window grows to show them.
     for (QWidget *frame : {m_controls.Frame2, m_controls.Frame3, m_controls.Frame4,
                            m_controls.Frame5})
-        frame->setVisible(twips > kStartClientHeight);
+        frame->setVisible(twips > form1::kStartClientHeight);
     if (QLayout *windowLayout = layout())
         windowLayout->activate();
 }
@@ -100,19 +72,22 @@ void Form1::setClientHeight(int twips)
 bool Form1::Form_Load()
 {
     try {
-        setClientHeight(kStartClientHeight);
-        platform::setBackColor(m_controls.Command3, platform::paletteColor(3));
-        platform::setBackColor(m_controls.Command1, platform::paletteColor(3));
-        m_controls.Timer2->setEnabled(true);
-        m_picLeft = {0, 2280};
-        platform::placeInTwips(m_controls.pic[0], 0, 0, 2335, 3495);
-        platform::placeInTwips(m_controls.pic[1], 2280, 0, 2363, 3495);
+        using platform::palette::kDarkCyan;
+        using platform::palette::kDarkRed;
+        setClientHeight(form1::kStartClientHeight);
+        platform::setBackColor(m_controls.Command3, platform::paletteColor(kDarkCyan));
+        platform::setBackColor(m_controls.Command1, platform::paletteColor(kDarkCyan));
+        // Timer2 runs from the window's making; enabling it again changes
+        // nothing.
+        m_picLeft = {form1::kLeftHalf.left, form1::kRightHalf.left};
+        platform::place(m_controls.pic[0], form1::kLeftHalf);
+        platform::place(m_controls.pic[1], form1::kRightHalf);
         m_controls.Timer1->setEnabled(false);
         m_controls.Lblval[2]->hide();
-        platform::setForeColor(m_controls.lblhead, platform::paletteColor(4));
-        platform::setForeColor(m_controls.lblclk, platform::paletteColor(4));
+        platform::setForeColor(m_controls.lblhead, platform::paletteColor(kDarkRed));
+        platform::setForeColor(m_controls.lblclk, platform::paletteColor(kDarkRed));
         QFont headFont = m_controls.lblhead->font();
-        headFont.setPointSizeF(18);
+        headFont.setPointSizeF(form1::kHeadingPoints);
         m_controls.lblhead->setFont(headFont);
         visitCounterStep();
         return true;
@@ -130,8 +105,7 @@ void Form1::connectControls()
 {
     const Form1Controls &c = m_controls;
     connect(c.Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
-                           [this](QWidget *old, QWidget *now) { focusMoved(old, now); });
+    connect(m_text2LostFocus, &platform::LostFocus::lostFocus, this, &Form1::Text2_LostFocus);
 
     connect(c.pic[0], &platform::PictureBox::clicked, this, [this] { pic_Click(0); });
     connect(c.pic[1], &platform::PictureBox::clicked, this, [this] { pic_Click(1); });
@@ -153,4 +127,8 @@ void Form1::connectControls()
 
     connect(c.mnuabout, &QAction::triggered, this, &Form1::mnuabout_Click);
     connect(c.mnulog, &QAction::triggered, this, &Form1::mnulog_Click);
+
+    // The story window's treatment reaches the calculator through the
+    // wizard; the Logic window's DONE is linked where that window is made.
+    connect(m_storyWizard, &StoryWizard::calculationRequested, this, &Form1::refocus);
 }

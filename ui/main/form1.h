@@ -5,10 +5,11 @@
 
 #include <QMainWindow>
 
-#include <functional>
-
+class StoryWizard;
 namespace platform {
 class Dialogs;
+class LostFocus;
+class ManualClock;
 class SettingsStore;
 } // namespace platform
 
@@ -20,7 +21,10 @@ class Form1 : public QMainWindow
     Q_OBJECT
 
 public:
-    Form1(platform::Dialogs &dialogs, platform::SettingsStore &store, QWidget *parent = nullptr);
+    // The timers of the window, and of the About window it opens, run on the
+    // clock given, or on real time.
+    Form1(platform::Dialogs &dialogs, platform::SettingsStore &store,
+          platform::ManualClock *clock = nullptr, QWidget *parent = nullptr);
     ~Form1() override;
 
     // Runs once before the window first shows. False when loading failed:
@@ -30,10 +34,6 @@ public:
     const Form1Controls &controls() const { return m_controls; }
     const engine::SeenRecord &seenRecord() const { return m_seen; }
 
-    // Client heights in twips: the calculator only, and everything.
-    static constexpr int kStartClientHeight = 3480;
-    static constexpr int kFullClientHeight = 7140;
-    static constexpr int kClientWidth = 4605;
     int clientHeightTwips() const { return m_clientHeightTwips; }
 
     // Calculator.
@@ -74,23 +74,22 @@ public:
     void mnuabout_Click();
     void mnulog_Click();
 
-    // How the program ends once the main window has closed; tests replace
-    // it to stay alive.
-    void setEndProgram(std::function<void()> endProgram) { m_endProgram = std::move(endProgram); }
+signals:
+    // The window has accepted a close and is going: the way out of the
+    // program begins.
+    void closeAccepted();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectControls();
-    void focusMoved(QWidget *old, QWidget *now);
     void setClientHeight(int twips);
     void showDigits(const QString &ones, const QString &tens);
-    void tooManyCharacters();
+    int shownPercentage() const;
     void movePic(int index, int left);
     bool picInSight(int index) const;
-    void Form_QueryUnload();
+    void Form_QueryUnload(QCloseEvent *event);
 
     platform::Dialogs &m_dialogs;
     platform::SettingsStore &m_store;
@@ -102,7 +101,7 @@ private:
     qint16 m_blinkcount = 0;
     int m_captionstep = 0;
     QString m_lblclkTag;
-    std::function<void()> m_endProgram;
-    QMetaObject::Connection m_focusWatch;
-    bool m_lostFocusPending = false;
+    platform::ManualClock *m_clock;
+    platform::LostFocus *m_text2LostFocus = nullptr;
+    StoryWizard *m_storyWizard = nullptr;
 };

@@ -3,6 +3,8 @@
 
 #include "ui/main/form1.h"
 
+#include "ui/main/form1_design.h"
+
 #include "ui/platform/dialogs.h"
 
 #include <array>
@@ -34,7 +36,7 @@ void Form1::Command3_Click()
     if (!m_controls.Command3->isEnabled())
         return;
     m_controls.Command3->setEnabled(false);
-    setClientHeight(kFullClientHeight);
+    setClientHeight(form1::kFullClientHeight);
 
     m_controls.list1->clear();
     for (const Language &language : kLanguages)

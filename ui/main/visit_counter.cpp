@@ -3,7 +3,8 @@
 
 #include "ui/main/form1.h"
 
-#include "ui/main/quotes.h"
+#include "engine/quotes.h"
+#include "engine/visit_count.h"
 #include "ui/platform/label.h"
 #include "ui/platform/settings_store.h"
 
@@ -15,40 +16,29 @@ const QString kApplication = QStringLiteral("adr");
 const QString kSection = QStringLiteral("load");
 const QString kKey = QStringLiteral("cou");
 
-qint16 toCount(const QString &stored)
-{
-    bool ok = false;
-    const qint16 value = stored.trimmed().toShort(&ok);
-    if (!ok)
-        throw std::runtime_error("the stored visit count is not a number from -32768 to 32767");
-    return value;
-}
-
-QString withLeadingZeros(const QString &count)
-{
-    return count.size() >= 4 ? count : QString(4 - count.size(), QLatin1Char('0')) + count;
-}
-
 } // namespace
 
 void Form1::visitCounterStep()
 {
-    qint16 count = 0;
+    namespace visits = engine::visits;
+    qint16 count = visits::kFirstCount;
     if (m_store.read(kApplication, kSection, kKey).isEmpty()) {
-        m_store.write(kApplication, kSection, kKey, QStringLiteral("0"));
-    } else {
-        const qint16 stored = toCount(m_store.read(kApplication, kSection, kKey));
-        count = stored > 9999 ? 0 : qint16(stored + 1);
+        // A first start leaves the counter label as it was made.
         m_store.write(kApplication, kSection, kKey, QString::number(count));
-        m_controls.lblcou->setCaption(withLeadingZeros(QString::number(count)));
+    } else {
+        const auto stored = visits::parse(m_store.read(kApplication, kSection, kKey));
+        if (!stored)
+            throw std::runtime_error("the stored visit count is not a number from -32768 to 32767");
+        count = visits::advance(*stored);
+        m_store.write(kApplication, kSection, kKey, QString::number(count));
+        m_controls.lblcou->setCaption(visits::fourDigits(count));
     }
-    const QString countText = QString::number(count);
-    setquote(qint16(countText.back().digitValue()));
+    setquote(qint16(visits::lastDigit(count)));
 }
 
 void Form1::setquote(qint16 digit)
 {
-    const Quote &quote = quoteForDigit(digit);
+    const engine::Quote &quote = engine::quoteForDigit(digit);
     m_controls.lblq->setCaption(quote.firstLine);
     m_controls.lblq1->setCaption(quote.secondLine);
 }

@@ -14,6 +14,12 @@ QColor paletteColor(int index);
 // text), taken from the application's palette.
 QColor systemOrFixedColor(quint32 value);
 
+// Entries of the 16-colour palette that the windows name.
+namespace palette {
+inline constexpr int kDarkCyan = 3;
+inline constexpr int kDarkRed = 4;
+} // namespace palette
+
 namespace color {
 inline constexpr quint32 kPink = 0x008080FF;
 inline constexpr quint32 kBlue = 0x00FF0000;

@@ -13,13 +13,13 @@ void registerFontSubstitutions()
     const QStringList rounded = {QStringLiteral("Linux Biolinum O"),
                                  QStringLiteral("Liberation Sans")};
 
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
-    QFont::insertSubstitutions(QStringLiteral("MS Serif"), serif);
-    QFont::insertSubstitutions(QStringLiteral("Felix Titling"), titling);
-    QFont::insertSubstitutions(QStringLiteral("Rondalo"), titling);
-    QFont::insertSubstitutions(QStringLiteral("Tw Cen MT"), rounded);
-    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+    QFont::insertSubstitutions(face::kMsSansSerif, sans);
+    QFont::insertSubstitutions(face::kTimesNewRoman, serif);
+    QFont::insertSubstitutions(face::kMsSerif, serif);
+    QFont::insertSubstitutions(face::kFelixTitling, titling);
+    QFont::insertSubstitutions(face::kRondalo, titling);
+    QFont::insertSubstitutions(face::kTwCenMt, rounded);
+    QFont::insertSubstitutions(face::kComicSansMs,
                                {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
 }
 

@@ -5,8 +5,19 @@
 
 namespace platform {
 
-// Maps the faces the windows name to the nearest faces that the system's
-// font packages provide. Call once at start, before any window is made.
+// The faces the windows are designed in. registerFontSubstitutions() maps
+// each to the nearest face that the system's font packages provide.
+namespace face {
+inline const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
+inline const QString kMsSerif = QStringLiteral("MS Serif");
+inline const QString kTimesNewRoman = QStringLiteral("Times New Roman");
+inline const QString kFelixTitling = QStringLiteral("Felix Titling");
+inline const QString kComicSansMs = QStringLiteral("Comic Sans MS");
+inline const QString kRondalo = QStringLiteral("Rondalo");
+inline const QString kTwCenMt = QStringLiteral("Tw Cen MT");
+} // namespace face
+
+// Call once at start, before any window is made.
 void registerFontSubstitutions();
 
 enum FontStyle : unsigned {
@@ -18,8 +29,13 @@ enum FontStyle : unsigned {
 
 QFont makeFont(const QString &family, qreal points, unsigned style = Regular);
 
-// The windows' default face.
-inline const QString kDefaultFace = QStringLiteral("MS Sans Serif");
+// The windows' default face and size.
+inline const QString kDefaultFace = face::kMsSansSerif;
 inline constexpr qreal kDefaultPoints = 8.25;
+
+inline QFont defaultFont(unsigned style = Regular)
+{
+    return makeFont(kDefaultFace, kDefaultPoints, style);
+}
 
 } // namespace platform

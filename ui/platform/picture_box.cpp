@@ -1,5 +1,7 @@
 #include "ui/platform/picture_box.h"
 
+#include "ui/platform/rendered_picture.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -65,8 +67,7 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 
 PictureBox::PictureBox(const QString &picturePath, QWidget *parent)
     : QWidget(parent)
-    , m_renderer(picturePath)
-    , m_pictureSize(m_renderer.defaultSize())
+    , m_picturePath(picturePath)
 {
     // Qt keeps one list of accessibility factories for the process; ours
     // joins it with the first picture box.
@@ -78,9 +79,14 @@ PictureBox::PictureBox(const QString &picturePath, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+QSize PictureBox::pictureSize() const
+{
+    return renderedPicture(m_picturePath, devicePixelRatioF()).deviceIndependentSize().toSize();
+}
+
 void PictureBox::sizeToPicture()
 {
-    resize(m_pictureSize + QSize(2 * borderWidth(), 2 * borderWidth()));
+    resize(pictureSize() + QSize(2 * borderWidth(), 2 * borderWidth()));
 }
 
 void PictureBox::setSingleBorder(bool border)
@@ -98,7 +104,7 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const int border = borderWidth();
-    m_renderer.render(&painter, QRectF(QPointF(border, border), m_pictureSize));
+    painter.drawPixmap(QPointF(border, border), renderedPicture(m_picturePath, devicePixelRatioF()));
     if (m_border) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

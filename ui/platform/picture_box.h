@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QSvgRenderer>
+#include <QString>
 #include <QWidget>
 
 namespace platform {
 
 // Shows a drawn picture unscaled from its top-left corner, crisp at any
 // screen density. Emits clicked() on a mouse click, and, when it takes the
-// keyboard focus, on Space or Enter as well. Assistive technology sees a
+// keyboard focus, on Space or Enter as well. The picture is read when it
+// is first needed. Assistive technology sees a
 // keyboard-clickable box as a button it can press, any other as an image.
 class PictureBox : public QWidget
 {
@@ -17,7 +18,7 @@ public:
     // picturePath is a resource path to an SVG drawn at the picture's size.
     explicit PictureBox(const QString &picturePath, QWidget *parent = nullptr);
 
-    QSize pictureSize() const { return m_pictureSize; }
+    QSize pictureSize() const;
 
     // Resizes the box to its picture (and border).
     void sizeToPicture();
@@ -40,8 +41,7 @@ protected:
 private:
     int borderWidth() const { return m_border ? 1 : 0; }
 
-    QSvgRenderer m_renderer;
-    QSize m_pictureSize;
+    QString m_picturePath;
     bool m_border = false;
     bool m_pressed = false;
 };

@@ -1,16 +1,35 @@
 #include "ui/platform/timer.h"
 
-namespace platform {
+#include "ui/platform/manual_clock.h"
 
-Timer::Timer(int intervalMs, bool enabled, QObject *parent)
+namespace platform {
+namespace {
+
+// Below this the timer asks for the fastest ticking the system allows;
+// coarse timers would stretch short intervals.
+constexpr int kPreciseBelowMs = 20;
+
+} // namespace
+
+Timer::Timer(int intervalMs, bool enabled, QObject *parent, ManualClock *clock)
     : QObject(parent)
+    , m_intervalMs(intervalMs)
+    , m_clock(clock)
 {
-    m_timer.setInterval(intervalMs);
-    // Short intervals ask for the fastest ticking the system allows; coarse
-    // timers would stretch them.
-    m_timer.setTimerType(intervalMs < 20 ? Qt::PreciseTimer : Qt::CoarseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &Timer::tick);
+    if (m_clock) {
+        m_clock->attach(this);
+    } else {
+        m_timer.setInterval(intervalMs);
+        m_timer.setTimerType(intervalMs < kPreciseBelowMs ? Qt::PreciseTimer : Qt::CoarseTimer);
+        connect(&m_timer, &QTimer::timeout, this, &Timer::tick);
+    }
     setEnabled(enabled);
+}
+
+Timer::~Timer()
+{
+    if (m_clock)
+        m_clock->detach(this);
 }
 
 void Timer::setEnabled(bool enabled)
@@ -19,20 +38,42 @@ void Timer::setEnabled(bool enabled)
         return;
     m_enabled = enabled;
     if (enabled)
-        m_timer.start();
+        start();
     else
-        m_timer.stop();
+        stop();
 }
 
 void Timer::rest()
 {
-    m_timer.stop();
+    stop();
 }
 
 void Timer::wake()
 {
-    if (m_enabled && !m_timer.isActive())
+    if (m_enabled && !isActive())
+        start();
+}
+
+void Timer::start()
+{
+    if (!m_clock) {
         m_timer.start();
+        return;
+    }
+    m_runningOnClock = true;
+    m_dueMs = m_clock->nowMs() + m_intervalMs;
+    m_startOrder = m_clock->nextStartOrder();
+}
+
+void Timer::stop()
+{
+    m_timer.stop();
+    m_runningOnClock = false;
+}
+
+bool Timer::isActive() const
+{
+    return m_clock ? m_runningOnClock : m_timer.isActive();
 }
 
 } // namespace platform

@@ -3,8 +3,6 @@
 #include <QRect>
 #include <QWidget>
 
-#include <cmath>
-
 namespace platform {
 
 // Windows are laid out in twips: 1440 to the inch, 15 to a pixel at 96 dots
@@ -18,8 +16,8 @@ constexpr int twipsToPixels(int twips)
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
 
-// A rectangle given in twips. Each edge is rounded on its own, so controls
-// that touch in twips touch in pixels.
+// A rectangle given in twips, in pixels. Each edge is rounded on its own, so
+// controls that touch in twips touch in pixels.
 inline QRect twipsRect(int left, int top, int width, int height)
 {
     const int x = twipsToPixels(left);
@@ -27,9 +25,20 @@ inline QRect twipsRect(int left, int top, int width, int height)
     return QRect(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);
 }
 
-inline void placeInTwips(QWidget *widget, int left, int top, int width, int height)
+// A control's place and size in twips, relative to its container.
+struct TwipsRect
 {
-    widget->setGeometry(twipsRect(left, top, width, height));
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    QRect pixels() const { return twipsRect(left, top, width, height); }
+};
+
+inline void place(QWidget *widget, const TwipsRect &rect)
+{
+    widget->setGeometry(rect.pixels());
 }
 
 } // namespace platform

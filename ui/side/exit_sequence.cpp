@@ -4,23 +4,25 @@
 
 #include <QCoreApplication>
 
-void runExitSequence()
+ExitSequence::ExitSequence(platform::ManualClock *clock, QObject *parent)
+    : QObject(parent)
+    , m_clock(clock)
 {
-    runExitSequence(endProgramAtOnce);
 }
 
-Form2 *runExitSequence(std::function<void()> endProgram)
+void ExitSequence::start()
 {
-    auto *about = new Form2(nullptr, endProgram);
+    auto *about = new Form2(nullptr, m_clock);
+    m_about = about;
     about->setAttribute(Qt::WA_DeleteOnClose);
+    connect(about, &Form2::programShouldEnd, this, &ExitSequence::programShouldEnd);
     // Closing the last window ends the program by itself too, but only
     // while the application lets it; say so outright.
-    QObject::connect(about, &QDialog::finished, about, [endProgram] { endProgram(); });
+    connect(about, &QDialog::finished, this, &ExitSequence::programShouldEnd);
     // When the end timer ends the program, no close comes: let the window go
     // as the program winds down.
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, about,
-                     &QObject::deleteLater);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, about,
+            &QObject::deleteLater);
     about->show();
     about->enableEndTimer();
-    return about;
 }

@@ -1,18 +1,36 @@
 #pragma once
 
-#include "ui/side/end_program.h"
+#include "ui/side/form2.h"
 
-#include <functional>
+#include <QObject>
+#include <QPointer>
 
-class Form2;
+namespace platform {
+class ManualClock;
+}
 
-// The way out of the program, started by the main window's close handler,
-// which then lets the main window close. Shows a new About window alone,
-// without owner, and turns on its end timer once it has appeared. The program
-// ends when the end timer fires, or at once when the user closes that window
-// (OK or the close box); either way through endProgram.
-void runExitSequence();
+// The way out of the program, started once the main window has accepted its
+// close. Shows a new About window alone, without owner, and turns on its end
+// timer once it has appeared. The program should end when the end timer
+// fires, or at once when the user closes that window (OK or the close box).
+class ExitSequence : public QObject
+{
+    Q_OBJECT
 
-// The same with the ending given; returns the About window it opened, which
-// deletes itself when closed.
-Form2 *runExitSequence(std::function<void()> endProgram);
+public:
+    // The About window's timers run on the clock given, or on real time.
+    explicit ExitSequence(platform::ManualClock *clock = nullptr, QObject *parent = nullptr);
+
+    // The About window on show, if any; it deletes itself when closed.
+    Form2 *about() const { return m_about; }
+
+public slots:
+    void start();
+
+signals:
+    void programShouldEnd();
+
+private:
+    platform::ManualClock *m_clock;
+    QPointer<Form2> m_about;
+};

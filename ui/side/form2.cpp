@@ -8,7 +8,7 @@
 #include "ui/platform/timer.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/widget_colors.h"
-#include "ui/side/controls.h"
+#include "ui/platform/widget_kit.h"
 
 #include <QPushButton>
 
@@ -27,41 +27,48 @@ constexpr int kHeartNarrowest = 15;
 constexpr qint16 kFirstColour = 2;
 constexpr qint16 kLastColour = 15;
 
+constexpr platform::TwipsRect kClientArea{2010, 2130, 5745, 3090};
+
+// Timer intervals, in milliseconds.
+constexpr int kColourStepMs = 1500;
+constexpr int kHeartStepMs = 100;
+constexpr int kEndAfterMs = 2000;
+
 } // namespace
 
-Form2::Form2(QWidget *owner, std::function<void()> endProgram)
+Form2::Form2(QWidget *owner, platform::ManualClock *clock)
     : QDialog(owner)
-    , m_endProgram(std::move(endProgram))
     , m_heartLeft(kHeartLeft)
     , m_heartWidth(kHeartDesignedWidth)
 {
     setObjectName(QStringLiteral("Form2"));
-    setFont(platform::makeFont(platform::kDefaultFace, platform::kDefaultPoints));
-    side::setUpFixedWindow(this, QStringLiteral("About: Amberdoor."), assets::kHeart,
-                           {2010, 2130, 5745, 3090});
+    setFont(platform::defaultFont());
+    platform::setUpFixedWindow(this, QStringLiteral("About: Amberdoor."), assets::kHeart,
+                               platform::TitleBarButtons::Close);
+    platform::placeClientArea(this, kClientArea);
 
     // Made from the back of the stacking order to the front, so that the
     // heart shows above the frame. Command1 comes first in the tab order.
-    m_command1 = side::addButton(this, QStringLiteral("Command1"), QStringLiteral("&OK"),
-                                 {1920, 2520, 1935, 495});
+    m_command1 = platform::addButton(this, QStringLiteral("Command1"), QStringLiteral("&OK"),
+                                     {1920, 2520, 1935, 495});
     connect(m_command1, &QPushButton::clicked, this, &Form2::Command1_Click);
 
     buildFrame();
 
-    m_picture1 = new platform::PictureBox(assets::kHeart, this);
-    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1 = platform::addPicture(this, QStringLiteral("Picture1"), assets::kHeart,
+                                      {kHeartLeft, kHeartTop, kHeartDesignedWidth, kHeartHeight});
     m_picture1->setAccessibleName(QStringLiteral("Sliding heart"));
     platform::setBackColor(m_picture1,
                            platform::systemOrFixedColor(platform::color::kButtonFace));
     placeHeart();
 
-    m_timer1 = new platform::Timer(1500, true, this);
+    m_timer1 = new platform::Timer(kColourStepMs, true, this, clock);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     connect(m_timer1, &platform::Timer::tick, this, &Form2::Timer1_Timer);
-    m_timer2 = new platform::Timer(100, true, this);
+    m_timer2 = new platform::Timer(kHeartStepMs, true, this, clock);
     m_timer2->setObjectName(QStringLiteral("Timer2"));
     connect(m_timer2, &platform::Timer::tick, this, &Form2::Timer2_Timer);
-    m_timer3 = new platform::Timer(2000, false, this);
+    m_timer3 = new platform::Timer(kEndAfterMs, false, this, clock);
     m_timer3->setObjectName(QStringLiteral("Timer3"));
     connect(m_timer3, &platform::Timer::tick, this, &Form2::Timer3_Timer);
 
@@ -71,6 +78,7 @@ Form2::Form2(QWidget *owner, std::function<void()> endProgram)
 
 void Form2::Form_Load()
 {
+    // Every loading starts the colour cycle afresh.
     m_colourIndex = kFirstColour;
 }
 
@@ -96,7 +104,7 @@ void Form2::Timer3_Timer()
 {
     // The program ends here; it must not be asked to end a second time.
     m_timer3->setEnabled(false);
-    m_endProgram();
+    emit programShouldEnd();
 }
 
 void Form2::Command1_Click()
@@ -117,5 +125,5 @@ bool Form2::endTimerEnabled() const
 void Form2::placeHeart()
 {
     // Kept in twips: a 25-twip step is not a whole number of pixels.
-    platform::placeInTwips(m_picture1, m_heartLeft, kHeartTop, m_heartWidth, kHeartHeight);
+    platform::place(m_picture1, {m_heartLeft, kHeartTop, m_heartWidth, kHeartHeight});
 }

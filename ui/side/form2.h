@@ -1,17 +1,14 @@
 #pragma once
 
-#include "ui/side/end_program.h"
-
 #include <QDialog>
 #include <QtGlobal>
-
-#include <functional>
 
 class QPushButton;
 
 namespace platform {
 class Label;
 class PictureBox;
+class ManualClock;
 class Timer;
 } // namespace platform
 
@@ -24,9 +21,8 @@ class Form2 : public QDialog
     Q_OBJECT
 
 public:
-    // endProgram is what the end timer runs.
-    explicit Form2(QWidget *owner = nullptr,
-                   std::function<void()> endProgram = endProgramAtOnce);
+    // The timers run on the clock given, or on real time.
+    explicit Form2(QWidget *owner = nullptr, platform::ManualClock *clock = nullptr);
 
     void Form_Load();
     // The colour cycle of the title label.
@@ -46,13 +42,16 @@ public:
     int heartLeft() const { return m_heartLeft; }
     int heartWidth() const { return m_heartWidth; }
 
+signals:
+    // The end timer has fired: the program should end now.
+    void programShouldEnd();
+
 private:
     void buildFrame();
     void placeHeart();
 
-    std::function<void()> m_endProgram;
     // An entry of the 16-colour palette, 2 to 15.
-    qint16 m_colourIndex = 2;
+    qint16 m_colourIndex = 0;
     int m_heartLeft;
     int m_heartWidth;
 

@@ -1,76 +1,66 @@
 #include "ui/side/form4.h"
 
 #include "assets/assets.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/label.h"
-#include "ui/side/controls.h"
+#include "ui/platform/widget_kit.h"
 #include "ui/side/logic_texts.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 
+using namespace platform;
+
 namespace {
 
-const QString kTimes = QStringLiteral("Times New Roman");
-const QString kSerif = QStringLiteral("MS Serif");
+constexpr TwipsRect kClientArea{45, 330, 7080, 6330};
+
+QFont timesFont(qreal points, unsigned style = Regular)
+{
+    return makeFont(face::kTimesNewRoman, points, style);
+}
 
 // A label that wraps its text at word boundaries, keeps its width and takes
 // the height of the wrapped text.
-platform::Label *addWrappedLabel(QWidget *frame, const QString &name, side::Twips place,
-                                 const QFont &font)
+LabelLook wrapped(const QFont &font)
 {
-    auto *label = side::addLabel(frame, name, place, font);
-    label->setWordWrap(true);
-    label->setAutoSize(true);
-    return label;
+    return {.font = font, .autoSize = true, .wordWrap = true};
 }
 
 } // namespace
 
-Form4::Form4(platform::Refocus refocus, QWidget *owner)
+Form4::Form4(QWidget *owner)
     : QDialog(owner)
-    , m_refocus(std::move(refocus))
 {
-    using platform::Bold;
-    using platform::Italic;
-    using platform::Underline;
     namespace logic = side::logic;
 
     setObjectName(QStringLiteral("Form4"));
-    setFont(platform::makeFont(platform::kDefaultFace, platform::kDefaultPoints));
-    side::setUpFixedWindow(this, logic::kCaption, assets::kSmiley, {45, 330, 7080, 6330});
+    setFont(defaultFont());
+    setUpFixedWindow(this, logic::kCaption, assets::kSmiley, TitleBarButtons::Close);
+    placeClientArea(this, kClientArea);
 
     // Made from the back of the stacking order to the front, which is also
     // the tab order. DONE is the only control that takes the focus.
-    auto *command1 = side::addButton(this, QStringLiteral("Command1"), logic::kDone,
-                                     {2280, 5760, 2415, 495});
+    auto *command1 = addButton(this, QStringLiteral("Command1"), logic::kDone,
+                               {2280, 5760, 2415, 495});
     connect(command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 
-    auto *frame1 = side::addFrame(this, QStringLiteral("Frame1"), QStringLiteral("TIPS"),
-                                  {120, 4200, 6855, 1455},
-                                  platform::makeFont(kTimes, 9.75, Italic | Underline));
-    addWrappedLabel(frame1, QStringLiteral("Label6"), {720, 960, 6015, 195},
-                    platform::makeFont(kSerif, 8.25, Bold))
-        ->setCaption(logic::kTip3);
-    auto *label5 = side::addLabel(frame1, QStringLiteral("Label5"), {720, 720, 2895, 195},
-                                  platform::makeFont(kTimes, 8.25, Bold));
-    label5->setAutoSize(true);
-    label5->setCaption(logic::kTip2);
-    addWrappedLabel(frame1, QStringLiteral("Label4"), {720, 240, 5985, 390},
-                    platform::makeFont(kSerif, 8.25, Bold))
-        ->setCaption(logic::kTip1);
+    auto *frame1 = addFrame(this, QStringLiteral("Frame1"), QStringLiteral("TIPS"),
+                            {120, 4200, 6855, 1455}, timesFont(9.75, Italic | Underline));
+    addLabel(frame1, QStringLiteral("Label6"), logic::kTip3, {720, 960, 6015, 195},
+             wrapped(makeFont(face::kMsSerif, 8.25, Bold)));
+    addLabel(frame1, QStringLiteral("Label5"), logic::kTip2, {720, 720, 2895, 195},
+             {.font = timesFont(8.25, Bold), .autoSize = true});
+    addLabel(frame1, QStringLiteral("Label4"), logic::kTip1, {720, 240, 5985, 390},
+             wrapped(makeFont(face::kMsSerif, 8.25, Bold)));
 
-    auto *frame2 = side::addFrame(this, QStringLiteral("Frame2"), QStringLiteral("The LOGIC"),
-                                  {120, 1440, 6855, 2655},
-                                  platform::makeFont(kTimes, 9.75, Bold | Underline));
-    m_label2 = addWrappedLabel(frame2, QStringLiteral("Label2"), {120, 360, 6615, 2100},
-                               platform::makeFont(kTimes, 8.25));
+    auto *frame2 = addFrame(this, QStringLiteral("Frame2"), QStringLiteral("The LOGIC"),
+                            {120, 1440, 6855, 2655}, timesFont(9.75, Bold | Underline));
+    m_label2 = addLabel(frame2, QStringLiteral("Label2"), QString(), {120, 360, 6615, 2100},
+                        wrapped(timesFont(8.25)));
 
-    auto *frame3 = side::addFrame(this, QStringLiteral("Frame3"), logic::kNoteCaption,
-                                  {120, 240, 6855, 1215},
-                                  platform::makeFont(kTimes, 9.75, Bold | Italic));
-    m_label1 = addWrappedLabel(frame3, QStringLiteral("Label1"), {240, 360, 6540, 780},
-                               platform::makeFont(kTimes, 8.25, Bold));
+    auto *frame3 = addFrame(this, QStringLiteral("Frame3"), logic::kNoteCaption,
+                            {120, 240, 6855, 1215}, timesFont(9.75, Bold | Italic));
+    m_label1 = addLabel(frame3, QStringLiteral("Label1"), QString(), {240, 360, 6540, 780},
+                        wrapped(timesFont(8.25, Bold)));
 
     command1->setFocus();
     Form_Load();
@@ -85,6 +75,6 @@ void Form4::Form_Load()
 void Form4::Command1_Click()
 {
     // The example runs while this window is still open, then it closes.
-    m_refocus(QStringLiteral("kamiv"), QStringLiteral("india"));
+    emit calculationRequested(QStringLiteral("kamiv"), QStringLiteral("india"));
     done(QDialog::Accepted);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/platform/refocus.h"
-
 #include <QDialog>
 
 namespace platform {
@@ -16,15 +14,18 @@ class Form4 : public QDialog
     Q_OBJECT
 
 public:
-    Form4(platform::Refocus refocus, QWidget *owner);
+    explicit Form4(QWidget *owner = nullptr);
 
     // Puts the greeting and the logic text into their labels.
     void Form_Load();
     // DONE: runs the worked example, then closes the window.
     void Command1_Click();
 
+signals:
+    // DONE asks the main window to calculate the worked example.
+    void calculationRequested(const QString &name2, const QString &name3);
+
 private:
-    platform::Refocus m_refocus;
     platform::Label *m_label1 = nullptr;
     platform::Label *m_label2 = nullptr;
 };

@@ -1,19 +1,15 @@
 #include "ui/story/form3.h"
 
 #include "assets/assets.h"
-#include "ui/platform/colors.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/label.h"
-#include "ui/platform/twips.h"
 #include "ui/platform/widget_colors.h"
+#include "ui/platform/widget_kit.h"
 #include "ui/story/story_text.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include <utility>
+using namespace platform;
 
 namespace {
 
@@ -28,18 +24,10 @@ constexpr int kClientHeight = 5640;
 constexpr quint32 kTitlePink = 0x00FFC0FF;
 constexpr quint32 kStoryBlue = 0x00FFC0C0;
 
-// A story label: opaque, in button-text colour, wrapping inside its size
-// unless it sizes itself to its text.
-platform::Label *makeLabel(QWidget *parent, const QString &name, quint32 backColor,
-                           const QFont &font)
+// A story label: opaque, in button-text colour, wrapping inside its size.
+LabelLook storyLook(quint32 back, const QFont &font)
 {
-    auto *label = new platform::Label({}, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setWordWrap(true);
-    platform::setBackColor(label, platform::systemOrFixedColor(backColor));
-    platform::setForeColor(label, platform::systemOrFixedColor(platform::color::kButtonText));
-    return label;
+    return {.back = back, .font = font, .wordWrap = true};
 }
 
 // The window's black would reach the button through the palette; the button
@@ -64,47 +52,35 @@ void makeBold(QWidget *widget)
 
 } // namespace
 
-Form3::Form3(platform::Refocus refocus, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                         | Qt::MSWindowsFixedSizeDialogHint)
-    , m_refocus(std::move(refocus))
+Form3::Form3(QWidget *owner)
+    : QDialog(owner)
 {
-    setWindowTitle(kCaption);
-    setWindowIcon(QIcon(assets::kHeart));
-    setFont(platform::makeFont(platform::kDefaultFace, platform::kDefaultPoints));
-    platform::setBackColor(this, platform::systemOrFixedColor(platform::color::kBlack));
-    setFixedSize(platform::twipsRect(0, 0, kClientWidth, kClientHeight).size());
+    setUpFixedWindow(this, kCaption, assets::kHeart, TitleBarButtons::Close);
+    setFont(defaultFont());
+    setBackColor(this, systemOrFixedColor(color::kBlack));
+    setFixedSize(TwipsRect{0, 0, kClientWidth, kClientHeight}.pixels().size());
 
-    lbl = makeLabel(this, QStringLiteral("lbl"), kStoryBlue,
-                    platform::makeFont(QStringLiteral("Comic Sans MS"), 8.25));
-    platform::placeInTwips(lbl, 120, 840, 7005, 3105);
+    lbl = addLabel(this, QStringLiteral("lbl"), QString(), {120, 840, 7005, 3105},
+                   storyLook(kStoryBlue, makeFont(face::kComicSansMs, 8.25)));
 
-    Label1 = makeLabel(this, QStringLiteral("Label1"), kTitlePink,
-                       platform::makeFont(QStringLiteral("Rondalo"), 15.75,
-                                          platform::Bold | platform::Underline));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setText(kTitleBand);
-    platform::placeInTwips(Label1, 120, 120, 6975, 615);
+    LabelLook titleBand = storyLook(kTitlePink, makeFont(face::kRondalo, 15.75, Bold | Underline));
+    titleBand.alignment = Qt::AlignHCenter;
+    Label1 = addLabel(this, QStringLiteral("Label1"), kTitleBand, {120, 120, 6975, 615}, titleBand);
 
-    lbl1 = makeLabel(this, QStringLiteral("lbl1"), kStoryBlue,
-                     platform::makeFont(QStringLiteral("Tw Cen MT"), 12,
-                                        platform::Bold | platform::Italic));
-    platform::placeInTwips(lbl1, 120, 4080, 6975, 855);
+    lbl1 = addLabel(this, QStringLiteral("lbl1"), QString(), {120, 4080, 6975, 855},
+                    storyLook(kStoryBlue, makeFont(face::kTwCenMt, 12, Bold | Italic)));
 
-    // The Starring line grows to the right with the names, over the title band.
-    lbl2 = makeLabel(this, QStringLiteral("lbl2"), kTitlePink, font());
-    lbl2->setWordWrap(false);
-    lbl2->setAutoSize(true);
-    platform::placeInTwips(lbl2, 2520, 480, 45, 195);
+    // The Starring line grows to the right with the names, over the title
+    // band; until story() fills it, it keeps its design size.
+    const TwipsRect starring{2520, 480, 45, 195};
+    lbl2 = addLabel(this, QStringLiteral("lbl2"), QString(), starring,
+                    {.back = kTitlePink, .font = font(), .autoSize = true});
+    place(lbl2, starring);
 
-    Command1 = new QPushButton(kTreatment, this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(platform::makeFont(QStringLiteral("Times New Roman"), 14.25,
-                                         platform::Bold | platform::Underline));
+    Command1 = addButton(this, QStringLiteral("Command1"), kTreatment, {120, 5040, 6975, 495},
+                         makeFont(face::kTimesNewRoman, 14.25, Bold | Underline));
     useSystemButtonColors(Command1);
     Command1->setDefault(true);
-    platform::placeInTwips(Command1, 120, 5040, 6975, 495);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
 
     // The button is the only control that takes the focus.
@@ -130,9 +106,6 @@ void Form3::story(const QString &nameur, const QString &name1, const QString &ad
 
     lbl1->setText(kClosingNote);
 
-    platform::placeInTwips(Command1, 120, 5040, 6975, 495);
-    Command1->setText(kTreatment);
-
     // The crush is named first, the user second.
     lbl2->setCaption(QStringLiteral("Starring: ") + name1 + QStringLiteral(" and ") + nameur);
     lbl->setText(storyText);
@@ -154,7 +127,6 @@ void Form3::Command1_Click()
 {
     // The calculation, and any message it shows, runs while the story is
     // still on screen; the window closes afterwards in every case.
-    if (m_refocus)
-        m_refocus(savedname1, savednameur);
+    emit treatmentRequested(savedname1, savednameur);
     done(QDialog::Accepted);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/platform/refocus.h"
-
 #include <QDialog>
 
 class QPushButton;
@@ -20,7 +18,7 @@ class Form3 : public QDialog
     Q_OBJECT
 
 public:
-    explicit Form3(platform::Refocus refocus, QWidget *owner = nullptr);
+    explicit Form3(QWidget *owner = nullptr);
 
     // Fills the window from the wizard's answers; it stays hidden. nameur is
     // the user's name, name1 the crush's, sex "he" or "she" and sex1 the
@@ -29,14 +27,17 @@ public:
                const QString &sex, const QString &name2, const QString &adj4,
                const QString &place2, const QString &sex1);
 
+signals:
+    // The treatment button asks the main window to calculate with the
+    // crush's name first and the user's name second.
+    void treatmentRequested(const QString &name2, const QString &name3);
+
 protected:
     // The window has no Cancel button: Esc leaves it open.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Command1_Click();
-
-    platform::Refocus m_refocus;
 
     // The two names the treatment button calculates with.
     QString savednameur;

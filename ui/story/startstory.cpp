@@ -2,7 +2,10 @@
 
 #include "ui/story/form3.h"
 
+#include "ui/platform/dialogs.h"
+
 #include <QPointer>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -41,28 +44,35 @@ QString possessiveFor(const QString &sex)
     return {};
 }
 
-void showStory(QWidget *owner, const platform::Refocus &refocus,
-               const std::array<QString, kPrompts.size()> &answers, const QString &sex1)
+} // namespace
+
+StoryWizard::StoryWizard(Dialogs &dialogs, QWidget *owner)
+    : QObject(owner)
+    , m_dialogs(dialogs)
+    , m_owner(owner)
 {
-    // A new window for every story; the guard covers an owner that goes
-    // away while the story is open and takes its child with it.
-    QPointer<Form3> form = new Form3(refocus, owner);
-    form->story(answers[Nameur], answers[Name1], answers[Adj1], answers[Sex], answers[Name2],
-                answers[Adj4], answers[Place2], sex1);
-    form->exec();
-    if (form)
-        form->deleteLater();
+}
+
+void StoryWizard::startstory()
+{
+    // Every Retry is a fresh run: nothing of the earlier answers carries over.
+    while (!runOnce()) {
+        const auto choice = m_dialogs.message(kInterrupted.toString(), {}, Dialogs::Icon::None,
+                                              Dialogs::Buttons::RetryCancel);
+        if (choice != Dialogs::Answer::Retry)
+            return;
+    }
 }
 
 // One run from the opening message on. True when a story was shown.
-bool runOnce(Dialogs &dialogs, QWidget *owner, const platform::Refocus &refocus)
+bool StoryWizard::runOnce()
 {
-    dialogs.message(kOpening.toString(), {}, Dialogs::Icon::None, Dialogs::Buttons::Ok);
+    m_dialogs.message(kOpening.toString(), {}, Dialogs::Icon::None, Dialogs::Buttons::Ok);
 
-    std::array<QString, kPrompts.size()> answers;
+    QStringList answers;
     for (std::size_t step = 0; step < kPrompts.size(); ++step) {
-        answers[step] = dialogs.input(kPrompts[step].toString());
-        if (step < kRequiredAnswers && answers[step].isEmpty())
+        answers.append(m_dialogs.input(kPrompts[step].toString()));
+        if (step < kRequiredAnswers && answers.last().isEmpty())
             return false;
     }
 
@@ -70,19 +80,19 @@ bool runOnce(Dialogs &dialogs, QWidget *owner, const platform::Refocus &refocus)
     if (sex1.isEmpty())
         return false;
 
-    showStory(owner, refocus, answers, sex1);
+    showStory(answers, sex1);
     return true;
 }
 
-} // namespace
-
-void startstory(Dialogs &dialogs, QWidget *owner, const platform::Refocus &refocus)
+void StoryWizard::showStory(const QStringList &answers, const QString &sex1)
 {
-    // Every Retry is a fresh run: nothing of the earlier answers carries over.
-    while (!runOnce(dialogs, owner, refocus)) {
-        const auto choice = dialogs.message(kInterrupted.toString(), {}, Dialogs::Icon::None,
-                                            Dialogs::Buttons::RetryCancel);
-        if (choice != Dialogs::Answer::Retry)
-            return;
-    }
+    // A new window for every story; the guard covers an owner that goes
+    // away while the story is open and takes its child with it.
+    QPointer<Form3> form = new Form3(m_owner);
+    connect(form, &Form3::treatmentRequested, this, &StoryWizard::calculationRequested);
+    form->story(answers[Nameur], answers[Name1], answers[Adj1], answers[Sex], answers[Name2],
+                answers[Adj4], answers[Place2], sex1);
+    form->exec();
+    if (form)
+        form->deleteLater();
 }

@@ -1,13 +1,35 @@
 #pragma once
 
-#include "ui/platform/dialogs.h"
-#include "ui/platform/refocus.h"
+#include <QObject>
 
 class QWidget;
+namespace platform {
+class Dialogs;
+}
 
 // The summer love story wizard: an opening message, seven questions, then a
-// new story window shown modal over owner. A missing answer, or a pronoun
-// other than exactly "he" or "she", ends in the interrupted message, whose
-// Retry starts over from the opening message. Returns when the story window
-// has been closed or the interrupted message was answered with Cancel.
-void startstory(platform::Dialogs &dialogs, QWidget *owner, const platform::Refocus &refocus);
+// new story window shown modal over the owner. A missing answer, or a
+// pronoun other than exactly "he" or "she", ends in the interrupted message,
+// whose Retry starts over from the opening message.
+class StoryWizard : public QObject
+{
+    Q_OBJECT
+
+public:
+    StoryWizard(platform::Dialogs &dialogs, QWidget *owner);
+
+    // Returns when the story window has been closed or the interrupted
+    // message was answered with Cancel.
+    void startstory();
+
+signals:
+    // The story window's treatment button asks for a calculation.
+    void calculationRequested(const QString &name2, const QString &name3);
+
+private:
+    bool runOnce();
+    void showStory(const QStringList &answers, const QString &sex1);
+
+    platform::Dialogs &m_dialogs;
+    QWidget *m_owner;
+};

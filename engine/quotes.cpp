@@ -1,18 +1,11 @@
-#pragma once
-
-#include <QString>
+#include "engine/quotes.h"
 
 #include <array>
 
-struct Quote
-{
-    QString firstLine;
-    QString secondLine;
-};
+namespace engine {
+namespace {
 
-// The five love quotes, each serving two last digits of the visit count.
-// Blanks at the ends are part of the text.
-inline const std::array<Quote, 5> kQuotes = {{
+const std::array<Quote, 5> kQuotes = {{
     {QStringLiteral("You are simply the best,"), QStringLiteral("Quiet scinllating from the rest.")},
     {QStringLiteral("Oh dearest! I live in your quest; "),
      QStringLiteral("for you, are better than the Best.")},
@@ -23,13 +16,17 @@ inline const std::array<Quote, 5> kQuotes = {{
      QStringLiteral("You are everlasting and never lost.")},
 }};
 
-// 0 or 5, 1 or 6, 2 or 7 and 3 or 8 have their rows; anything else takes the
-// row for 4 or 9.
-inline const Quote &quoteForDigit(int digit)
+constexpr int kDigitsPerQuote = 5;
+
+} // namespace
+
+const Quote &quoteForDigit(int digit)
 {
     for (int row = 0; row < 4; ++row) {
-        if (digit == row || digit == row + 5)
+        if (digit == row || digit == row + kDigitsPerQuote)
             return kQuotes[row];
     }
     return kQuotes[4];
 }
+
+} // namespace engine
