@@ -3,13 +3,12 @@
 #include <xcb/xcb.h>
 
 #include <netdb.h>
-#include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -103,18 +102,12 @@ std::optional<std::string> waylandFault(const Environment &environment,
 // as not there after a few seconds, about when a person would give up too.
 bool connectsTo(int family, const sockaddr *address, socklen_t length)
 {
-    const int socket = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int socket = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0)
         return false;
-    bool connected = ::connect(socket, address, length) == 0;
-    if (!connected && errno == EINPROGRESS) {
-        pollfd waiting{socket, POLLOUT, 0};
-        int error = 0;
-        socklen_t errorLength = sizeof(error);
-        connected = ::poll(&waiting, 1, 3000) == 1
-                    && ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &errorLength) == 0
-                    && error == 0;
-    }
+    const timeval patience{3, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
+    const bool connected = ::connect(socket, address, length) == 0;
     ::close(socket);
     return connected;
 }
