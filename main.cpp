@@ -1,3 +1,5 @@
+#include "app/command_line.h"
+#include "app_info.h"
 #include "assets/assets.h"
 #include "ui/main/form1.h"
 #include "ui/platform/fonts.h"
@@ -13,10 +15,13 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto code = app::handleCommandLine(argc, argv))
+        return *code;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("amberdoor"));
-    QApplication::setOrganizationName(QStringLiteral("amberdoor"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.Amberdoor"));
+    QApplication::setApplicationName(QString::fromLatin1(app::kName));
+    QApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
+    QApplication::setOrganizationName(QString::fromLatin1(app::kName));
+    QApplication::setDesktopFileName(QString::fromLatin1(app::kId));
     // The program ends through its About window, not when the main window
     // closes.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -19,5 +19,20 @@ fi
 ./scripts/install-deps.sh --test
 cmake -S . -B "$build_dir" "${cmake_options[@]}" >/dev/null
 cmake --build "$build_dir" -j"$(nproc)"
+
+# The tests get a temporary folder and a runtime folder of their own, and
+# must leave the temporary folder as empty as they found it.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/amberdoor-tests.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/tmp" "$scratch/runtime"
+
 cd "$build_dir"
-ctest --output-on-failure -j"$(nproc)"
+TMPDIR="$scratch/tmp" XDG_RUNTIME_DIR="$scratch/runtime" \
+  ctest --output-on-failure -j"$(nproc)"
+
+left=$(find "$scratch/tmp" -mindepth 1 -maxdepth 1)
+if [[ -n "$left" ]]; then
+  echo "The tests left these in the temporary folder:" >&2
+  echo "$left" >&2
+  exit 1
+fi

@@ -2,20 +2,28 @@
 # Installs, with apt, whatever the build (and with --test, the test suite) needs
 # and this machine lacks. Does nothing when everything is already there.
 set -euo pipefail
+root="$(dirname "$0")/.."
 
 build_packages=(
-  cmake make g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-  libgl-dev
-  fonts-liberation fonts-comic-neue fonts-linuxlibertine fonts-dejavu-core
+  cmake make g++ pkg-config gzip dpkg-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev
 )
 test_packages=(
   xvfb xauth x11-utils xdotool imagemagick
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
-  python3-xlib desktop-file-utils appstream dpkg-dev file
+  python3-xlib desktop-file-utils appstream file
+  weston lintian man-db
 )
 
-packages=("${build_packages[@]}")
+# What the program needs at run time: the same lists the Debian package
+# depends on and recommends.
+read_package_list() {
+  grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$1"
+}
+mapfile -t runtime_packages < <(read_package_list "$root/packaging/runtime-depends.txt"
+                                 read_package_list "$root/packaging/runtime-recommends.txt")
+
+packages=("${build_packages[@]}" "${runtime_packages[@]}")
 if [[ "${1:-}" == "--test" ]]; then
   packages+=("${test_packages[@]}")
 fi

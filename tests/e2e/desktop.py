@@ -3,6 +3,7 @@ keyboard through xdotool, the close box through the window manager's
 message, and what is on screen read back through the accessibility bus."""
 
 import os
+import shutil
 import subprocess
 import tempfile
 import time
@@ -22,9 +23,12 @@ def wait_for(condition, timeout, step=0.1, what="condition"):
 
 
 class Program:
-    """The program under test, started with its own settings folder."""
+    """The program under test, started with its own settings folder, which
+    goes when the program is stopped unless the caller gave it. In
+    extra_env, None removes a variable."""
 
-    def __init__(self, binary, config_home=None, extra_env=None):
+    def __init__(self, binary, config_home=None, extra_env=None, arguments=()):
+        self.own_config_home = config_home is None
         self.config_home = config_home or tempfile.mkdtemp(prefix="amberdoor-e2e-")
         env = dict(os.environ)
         env.update({
@@ -33,9 +37,13 @@ class Program:
             "QT_QPA_PLATFORM": "xcb",
         })
         env.pop("AT_SPI_BUS_ADDRESS", None)
-        env.update(extra_env or {})
+        for name, value in (extra_env or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         self.started = time.monotonic()
-        self.process = subprocess.Popen([binary], env=env)
+        self.process = subprocess.Popen([binary, *arguments], env=env)
 
     def window(self, title, timeout=10):
         return wait_for(lambda: (visible_windows(self, title) or [None])[-1], timeout,
@@ -55,6 +63,8 @@ class Program:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        if self.own_config_home:
+            shutil.rmtree(self.config_home, ignore_errors=True)
 
 
 def window_title(window_id):
@@ -63,14 +73,26 @@ def window_title(window_id):
     return named.stdout.rstrip("\n")
 
 
+MAIN_CAPTION = "The Amberdoor."
+
+
+def shows_title(shown, title):
+    """The main window types its caption out again and again from three
+    seconds after start, so asked for by its first caption it is found by
+    any part of the caption it types; every other window by the start of its
+    title, capitals and all."""
+    if title == "The Amberdoor":
+        return bool(shown) and MAIN_CAPTION.startswith(shown)
+    return shown.startswith(title)
+
+
 def visible_windows(program, title):
-    """The program's visible windows whose title starts with the given text,
-    capitals and all."""
+    """The program's visible windows with the given title (shows_title)."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                            str(program.process.pid), "--name", title],
+                            str(program.process.pid), "--name", "."],
                            capture_output=True, text=True)
     return [int(window) for window in found.stdout.split()
-            if window_title(window).startswith(title)]
+            if shows_title(window_title(window), title)]
 
 
 def find(root, role=None, name=None, description=None):

@@ -1,8 +1,9 @@
 """`cpack -G DEB` in the build folder makes amberdoor_<version>_<arch>.deb.
-Its control data names the package and everything the program needs at run
-time, found by dpkg-shlibdeps or loaded by Qt behind the linker's back
-(plugins, fonts); unpacked, it holds a program that starts, its desktop
-entry, metainfo and icon."""
+lintian finds no error and no warning in it; its control data names the
+package and everything the program needs at run time, found by
+dpkg-shlibdeps or loaded by Qt behind the linker's back (plugins, fonts),
+each once and none it does not need; unpacked, it holds a program that
+starts and the files around it in their conventional places."""
 
 import argparse
 import os
@@ -14,35 +15,28 @@ import time
 import unittest
 from pathlib import Path
 
-from installed_files import (BINARY, EXPECTED_FILES, InstalledTreeChecks,
-                             files_under)
+from installed_files import (InstalledTreeChecks, Layout, add_layout_arguments, files_under,
+                             run)
 
 ARGS = None
 
-# What the program loads that dpkg-shlibdeps cannot see.
-RUNTIME_PACKAGES = [
-    "libqt6svg6", "qt6-qpa-plugins",
-    "fonts-liberation", "fonts-comic-neue", "fonts-linuxlibertine", "fonts-dejavu-core",
-]
+
+def package_list(path):
+    """A list of packages in packaging/, one a line, # for comments."""
+    return [line.strip() for line in Path(path).read_text().splitlines()
+            if line.strip() and not line.strip().startswith("#")]
 
 
-def run(*command, **options):
-    done = subprocess.run(command, capture_output=True, text=True, **options)
-    if done.returncode != 0:
-        raise AssertionError(f"{' '.join(map(str, command))} failed ({done.returncode}):\n"
-                             f"{done.stdout}{done.stderr}")
-    return done.stdout
-
-
-def depends_names(depends):
-    """Package names in a Depends field, alternatives included, without
-    versions or architecture qualifiers."""
-    names = set()
-    for clause in depends.split(","):
+def relation_names(field):
+    """Package names in a Depends-like field, alternatives included, without
+    versions or architecture qualifiers, in order and repeated as often as
+    they stand there."""
+    names = []
+    for clause in field.split(","):
         for alternative in clause.split("|"):
             name = re.split(r"[\s(:]", alternative.strip(), maxsplit=1)[0]
             if name:
-                names.add(name)
+                names.append(name)
     return names
 
 
@@ -69,6 +63,10 @@ def substitute_font_families(source_dir):
     return sorted(named - replaced)
 
 
+def font_files(family):
+    return [name.rstrip(":") for name in run("fc-list", family, "file").stdout.split()]
+
+
 class DebianPackage(unittest.TestCase, InstalledTreeChecks):
 
     @classmethod
@@ -78,91 +76,139 @@ class DebianPackage(unittest.TestCase, InstalledTreeChecks):
         build = Path(ARGS.build_dir)
         env = dict(os.environ)
         env.pop("DESTDIR", None)
-        run(ARGS.cpack, "-G", "DEB", "--config", str(build / "CPackConfig.cmake"),
-            "-B", str(out / "package"), cwd=build, env=env)
+        run(ARGS.cpack, "-G", "DEB", "--config", build / "CPackConfig.cmake",
+            "-B", out / "package", cwd=build, env=env)
         cls.packages = sorted((out / "package").glob("*.deb"))
         if len(cls.packages) != 1:
             raise AssertionError(f"expected one package, cpack made {cls.packages}")
         cls.deb = cls.packages[0]
         cls.fields = {}
         for field in ("Package", "Version", "Architecture", "Maintainer", "Depends",
-                      "Section", "Homepage", "Description"):
-            cls.fields[field] = run("dpkg-deb", "-f", str(cls.deb), field).strip()
-        cls.depends = depends_names(cls.fields["Depends"])
-        cls.listing = run("dpkg-deb", "-c", str(cls.deb))
+                      "Recommends", "Section", "Priority", "Homepage", "Description"):
+            cls.fields[field] = run("dpkg-deb", "-f", cls.deb, field).stdout.strip()
+        cls.depends = relation_names(cls.fields["Depends"])
+        cls.recommends = relation_names(cls.fields["Recommends"])
+        cls.listing = run("dpkg-deb", "-c", cls.deb).stdout
         cls.root = out / "root"
-        run("dpkg-deb", "-x", str(cls.deb), str(cls.root))
+        run("dpkg-deb", "-x", cls.deb, cls.root)
         cls.prefix = cls.root / "usr"
-        cls.source_dir = ARGS.source_dir
+        cls.logical_prefix = "/usr"
+        cls.layout = Layout(ARGS)
+        cls.args = ARGS
+        packaging = Path(ARGS.source_dir) / "packaging"
+        cls.runtime_depends = package_list(packaging / "runtime-depends.txt")
+        cls.runtime_recommends = package_list(packaging / "runtime-recommends.txt")
 
     @classmethod
     def tearDownClass(cls):
         cls.scratch.cleanup()
 
-    def test_package_name_version_and_architecture(self):
-        arch = run("dpkg", "--print-architecture").strip()
-        self.assertEqual(self.deb.name, f"amberdoor_{ARGS.version}_{arch}.deb")
-        self.assertEqual(self.fields["Package"], "amberdoor")
+    def test_lintian_finds_no_error_and_no_warning(self):
+        if not ARGS.lintian:
+            self.skipTest("lintian is not installed")
+        # lintian leaves a cache file in its temporary folder: give it one
+        # that goes with this check's scratch folder.
+        own_temporary = Path(self.scratch.name) / "lintian"
+        own_temporary.mkdir()
+        found = subprocess.run([ARGS.lintian, "--tag-display-limit", "0", str(self.deb)],
+                               capture_output=True, text=True,
+                               env=dict(os.environ, TMPDIR=str(own_temporary)))
+        complaints = [line for line in found.stdout.splitlines() if re.match(r"[EW]: ", line)]
+        self.assertFalse(complaints, found.stdout + found.stderr)
+        # It did look at the package: exit code 0 when nothing is wrong.
+        self.assertEqual(found.returncode, 0, found.stdout + found.stderr)
+
+    def test_control_fields(self):
+        arch = run("dpkg", "--print-architecture").stdout.strip()
+        self.assertEqual(self.deb.name, f"{self.layout.name}_{ARGS.version}_{arch}.deb")
+        self.assertEqual(self.fields["Package"], self.layout.name)
         self.assertEqual(self.fields["Version"], ARGS.version)
         self.assertEqual(self.fields["Architecture"], arch)
+        # The program lies in /usr/games, and Debian's section for it is games.
         self.assertEqual(self.fields["Section"], "games")
+        self.assertEqual(self.fields["Priority"], "optional")
         self.assertEqual(self.fields["Homepage"], "https://amberdoor.example.org/")
         self.assertRegex(self.fields["Maintainer"], r"^[^<>]+ <[^@<>]+@example\.org>$")
-        summary, _, details = self.fields["Description"].partition("\n")
-        self.assertIn("love calculator", summary)
+        synopsis, _, details = self.fields["Description"].partition("\n")
+        self.assertIn("love calculator", synopsis.lower())
+        self.assertNotRegex(synopsis, r"(?i)^(a|an|the)\b", "the synopsis starts with an article")
         self.assertTrue(details.strip(), "the description has no long text")
 
+    def test_each_dependency_once(self):
+        for field in ("Depends", "Recommends"):
+            names = relation_names(self.fields[field])
+            repeated = sorted({name for name in names if names.count(name) > 1})
+            self.assertFalse(repeated, f"{field}: {self.fields[field]}")
+
     def test_depends_names_what_the_program_loads_at_run_time(self):
-        for package in RUNTIME_PACKAGES:
+        for package in self.runtime_depends:
             self.assertIn(package, self.depends)
         # dpkg-shlibdeps ran: the libraries the binary links come with versions.
         for library in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"):
             self.assertRegex(self.fields["Depends"], rf"(^|, ){re.escape(library)} \(>= [^)]+\)")
 
-    def test_every_dependency_is_a_package_this_system_has(self):
-        for name in sorted(self.depends):
+    def test_recommends_the_wayland_platform(self):
+        self.assertEqual(self.recommends, self.runtime_recommends)
+        self.assertIn("qt6-wayland", self.recommends)
+
+    def test_every_related_package_is_one_this_system_has(self):
+        for name in sorted(set(self.depends + self.recommends)):
             status = subprocess.run(["dpkg-query", "-W", "-f=${db:Status-Abbrev}", name],
                                     capture_output=True, text=True).stdout
             self.assertTrue(status.startswith("ii"), f"{name} is not an installed package")
 
-    def test_qt_plugins_come_with_the_dependencies(self):
+    def test_qt_plugins_come_with_the_related_packages(self):
         self.assertTrue(ARGS.plugin, "no plugin to look for")
-        for plugin, shipped_by in owners(ARGS.plugin).items():
+        wanted = [(path, self.depends, "Depends") for path in ARGS.plugin]
+        wanted += [(path, self.recommends, "Recommends") for path in ARGS.recommended_plugin]
+        shipped = owners(path for path, _, _ in wanted)
+        for plugin, related, field in wanted:
             with self.subTest(plugin=plugin):
-                self.assertTrue(shipped_by, f"no package ships {plugin}")
-                self.assertTrue(shipped_by & self.depends,
-                                f"{plugin} comes with {shipped_by}, none of them a dependency")
+                self.assertTrue(shipped[plugin], f"no package ships {plugin}")
+                self.assertTrue(shipped[plugin] & set(related),
+                                f"{plugin} comes with {shipped[plugin]}, none of them in {field}")
 
     def test_substitute_fonts_come_with_the_dependencies(self):
         families = substitute_font_families(ARGS.source_dir)
         self.assertTrue(families, "found no substitute font families in ui/platform/fonts.cpp")
-        files = {family: [name.rstrip(":") for name in run("fc-list", family, "file").split()]
-                 for family in families}
+        files = {family: font_files(family) for family in families}
         shipped_by = owners(sorted(set().union(*files.values())))
         for family in families:
             with self.subTest(family=family):
                 self.assertTrue(files[family], f"no font file of the family {family!r} here")
                 packages = set().union(*(shipped_by[name] for name in files[family]))
-                self.assertTrue(packages & self.depends,
+                self.assertTrue(packages & set(self.depends),
                                 f"{family} comes with {packages}, none of them a dependency")
 
-    def test_listing_holds_exactly_the_installed_files(self):
-        listed = set()
+    def test_each_listed_package_is_needed(self):
+        """What packaging/runtime-depends.txt names ships a substitute font
+        or a Qt plugin the program loads: nothing else belongs there."""
+        families = substitute_font_families(ARGS.source_dir)
+        shipped = owners(sorted({path for family in families for path in font_files(family)}
+                                | set(ARGS.plugin)))
+        needed = set().union(*shipped.values())
+        for package in self.runtime_depends:
+            self.assertIn(package, needed, f"{package} ships nothing the program loads")
+
+    def test_listing_agrees_with_the_unpacked_files(self):
+        listed = {}
         for line in self.listing.splitlines():
             if not line.startswith("d"):
-                listed.add(line.split()[-1].removeprefix("./"))
-        self.assertEqual(listed, {f"usr/{path}" for path in EXPECTED_FILES})
-        binary_line = next(line for line in self.listing.splitlines()
-                           if line.endswith(f"./usr/bin/{BINARY}"))
-        self.assertTrue(binary_line.startswith("-rwxr-xr-x root/root"), binary_line)
-        self.assertEqual(files_under(self.root), listed)
+                mode, owner, *_, path = line.split()
+                listed[path.removeprefix("./")] = (mode, owner)
+        self.assertEqual(set(listed), files_under(self.root))
+        self.assertEqual(listed[f"usr/{self.layout.binary}"], ("-rwxr-xr-x", "root/root"))
+        for path, (mode, owner) in listed.items():
+            self.assertEqual(owner, "root/root", path)
+            if path != f"usr/{self.layout.binary}":
+                self.assertEqual(mode, "-rw-r--r--", path)
 
     def test_unpacked_files_are_complete_and_agree(self):
-        self.check_installed_tree(ARGS.version)
+        self.check_installed_tree()
 
     def test_unpacked_program_starts(self):
-        binary = self.prefix / "bin" / BINARY
-        linked = run("ldd", str(binary))
+        binary = self.prefix / self.layout.binary
+        linked = run("ldd", binary).stdout
         self.assertNotIn("not found", linked)
         with tempfile.TemporaryDirectory(prefix="amberdoor-config-") as config:
             env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=config,
@@ -184,10 +230,11 @@ def main():
     global ARGS
     parser = argparse.ArgumentParser()
     parser.add_argument("--build-dir", required=True)
-    parser.add_argument("--source-dir", required=True)
-    parser.add_argument("--version", required=True)
     parser.add_argument("--cpack", default="cpack")
+    parser.add_argument("--lintian", default="")
     parser.add_argument("--plugin", action="append", default=[])
+    parser.add_argument("--recommended-plugin", action="append", default=[])
+    add_layout_arguments(parser)
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], "-v"] + rest)
 

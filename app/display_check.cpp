@@ -1,0 +1,186 @@
+#include "app/display_check.h"
+
+#include <xcb/xcb.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+constexpr const char *kWatchedVariables[] = {
+    "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
+    "XDG_SESSION_TYPE", "QT_QPA_PLATFORM",
+};
+
+std::optional<std::string> variable(const Environment &environment, const std::string &name)
+{
+    const auto found = environment.find(name);
+    if (found == environment.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::vector<std::string> splitPlatforms(const std::string &list)
+{
+    std::vector<std::string> platforms;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        if (end > start)
+            platforms.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return platforms;
+}
+
+enum class Kind { X11, Wayland, NoServer };
+
+// A platform's name may carry options after a colon ("xcb:nograb").
+Kind kindOf(const std::string &platform)
+{
+    const std::string plugin = platform.substr(0, platform.find(':'));
+    if (plugin == "xcb")
+        return Kind::X11;
+    if (plugin.starts_with("wayland"))
+        return Kind::Wayland;
+    // offscreen, minimal, vnc, eglfs, linuxfb ...: Qt reports their own
+    // faults itself.
+    return Kind::NoServer;
+}
+
+std::string quoted(const std::string &text)
+{
+    return "'" + text + "'";
+}
+
+// Nothing when the X server answers, else why not.
+std::optional<std::string> x11Fault(const CommandLine &commandLine,
+                                    const Environment &environment, const DisplayProbes &probes)
+{
+    const std::optional<std::string> display =
+        commandLine.display ? commandLine.display : variable(environment, "DISPLAY");
+    if (!display || display->empty())
+        return std::string("DISPLAY is not set");
+    if (probes.x11Answers(*display))
+        return std::nullopt;
+    return "the X server at " + quoted(*display) + " cannot be reached";
+}
+
+// Where a Wayland client finds its compositor, as libwayland-client looks
+// for it: WAYLAND_DISPLAY (wayland-0 when unset) is a path, or a name in
+// XDG_RUNTIME_DIR. A socket handed over in WAYLAND_SOCKET needs no search.
+std::optional<std::string> waylandFault(const Environment &environment,
+                                        const DisplayProbes &probes)
+{
+    if (variable(environment, "WAYLAND_SOCKET"))
+        return std::nullopt;
+    std::string socket = variable(environment, "WAYLAND_DISPLAY").value_or("");
+    if (socket.empty())
+        socket = "wayland-0";
+    if (!socket.starts_with('/')) {
+        const std::string runtimeDir = variable(environment, "XDG_RUNTIME_DIR").value_or("");
+        if (runtimeDir.empty())
+            return "XDG_RUNTIME_DIR is not set for the Wayland display " + quoted(socket);
+        socket = runtimeDir + "/" + socket;
+    }
+    if (probes.waylandAnswers(socket))
+        return std::nullopt;
+    return "the Wayland compositor at " + quoted(socket) + " cannot be reached";
+}
+
+bool connectsToX11(const std::string &display)
+{
+    xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
+    const bool connected = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return connected;
+}
+
+bool connectsToWayland(const std::string &socketPath)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.size() >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const bool connected =
+        ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    ::close(socket);
+    return connected;
+}
+
+} // namespace
+
+Environment displayEnvironment()
+{
+    Environment environment;
+    for (const char *name : kWatchedVariables) {
+        if (const char *value = std::getenv(name))
+            environment.emplace(name, value);
+    }
+    return environment;
+}
+
+std::vector<std::string> platformsToTry(const std::optional<std::string> &platformOption,
+                                        const Environment &environment)
+{
+    if (platformOption)
+        return splitPlatforms(*platformOption);
+    if (const auto chosen = variable(environment, "QT_QPA_PLATFORM"); chosen && !chosen->empty())
+        return splitPlatforms(*chosen);
+    std::vector<std::string> platforms;
+    if (variable(environment, "WAYLAND_DISPLAY")
+        || variable(environment, "XDG_SESSION_TYPE") == "wayland")
+        platforms.emplace_back("wayland");
+    platforms.emplace_back("xcb");
+    return platforms;
+}
+
+DisplayProbes systemDisplayProbes()
+{
+    return {&connectsToX11, &connectsToWayland};
+}
+
+std::optional<std::string> unreachableDisplay(const CommandLine &commandLine,
+                                              const Environment &environment,
+                                              const DisplayProbes &probes)
+{
+    const bool chosen = commandLine.platform || commandLine.display
+                        || !variable(environment, "QT_QPA_PLATFORM").value_or("").empty();
+    if (!chosen && !variable(environment, "DISPLAY") && !variable(environment, "WAYLAND_DISPLAY")
+        && variable(environment, "XDG_SESSION_TYPE") != "wayland")
+        return std::string("neither DISPLAY nor WAYLAND_DISPLAY is set");
+
+    std::string faults;
+    for (const std::string &platform : platformsToTry(commandLine.platform, environment)) {
+        std::optional<std::string> fault;
+        switch (kindOf(platform)) {
+        case Kind::NoServer:
+            return std::nullopt;
+        case Kind::X11:
+            fault = x11Fault(commandLine, environment, probes);
+            break;
+        case Kind::Wayland:
+            fault = waylandFault(environment, probes);
+            break;
+        }
+        if (!fault)
+            return std::nullopt;
+        faults += (faults.empty() ? "" : "; ") + *fault;
+    }
+    if (faults.empty())
+        return std::string("no platform is named");
+    return faults;
+}
+
+} // namespace app

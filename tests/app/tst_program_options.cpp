@@ -1,0 +1,222 @@
+// Runs the real program with options and without a display, as a person
+// would from a terminal or over ssh.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kProgram = QStringLiteral(AMBERDOOR_PROGRAM);
+const QString kVersion = QStringLiteral(AMBERDOOR_PROJECT_VERSION);
+const QString kUsageHint = QStringLiteral("Try 'amberdoor --help' for more information.\n");
+
+// The files below the folder.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files << found.next();
+    return files;
+}
+
+// An X display number that no server holds here.
+QString unservedX11Display()
+{
+    for (int number = 500; number < 600; ++number) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+            && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            return QStringLiteral(":%1").arg(number);
+    }
+    return {};
+}
+
+} // namespace
+
+class ProgramOptionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void endsBeforeAnyWindow_data();
+    void endsBeforeAnyWindow();
+    void qtOptionsReachQt_data();
+    void qtOptionsReachQt();
+    void outputThatCannotBeWrittenIsAFault();
+
+private:
+    // Starts the program with its own settings folder, in a session with no
+    // display but what the given NAME=value settings add.
+    void start(QProcess &program, const QStringList &arguments, const QStringList &environment);
+
+    std::unique_ptr<QTemporaryDir> m_config;
+    QTemporaryDir m_runtime;
+};
+
+void ProgramOptionsTest::init()
+{
+    QVERIFY2(QFile::exists(kProgram), qPrintable(kProgram));
+    m_config = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_config->isValid());
+    QVERIFY(m_runtime.isValid());
+}
+
+void ProgramOptionsTest::start(QProcess &program, const QStringList &arguments,
+                               const QStringList &environment)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
+                             "XDG_SESSION_TYPE"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    for (const QString &setting : environment)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    program.setProcessEnvironment(env);
+    program.start(kProgram, arguments);
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+}
+
+void ProgramOptionsTest::endsBeforeAnyWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("exitCode");
+    // Patterns for the whole of each output.
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    const QString version =
+        QRegularExpression::escape(QStringLiteral("amberdoor %1\n").arg(kVersion));
+    const QString help = QStringLiteral("Usage: amberdoor \\[OPTION\\]\\.\\.\\.\n(.*\n)+");
+    const QString hint = QRegularExpression::escape(kUsageHint);
+    const QStringList offscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+
+    QTest::newRow("--version without a display") << QStringList{"--version"} << QStringList{} << 0
+                                                 << version << "";
+    QTest::newRow("--help without a display") << QStringList{"--help"} << QStringList{} << 0
+                                              << help << "";
+    QTest::newRow("-h where a window could open") << QStringList{"-h"} << offscreen << 0 << help
+                                                  << "";
+    QTest::newRow("--version after Qt's options")
+        << QStringList{"-platform", "xcb", "-reverse", "--version"} << QStringList{} << 0
+        << version << "";
+    QTest::newRow("an unknown option")
+        << QStringList{"--bogus"} << offscreen << 2 << ""
+        << "amberdoor: unknown option '--bogus'\n" + hint;
+    QTest::newRow("an unknown option without a display")
+        << QStringList{"-x"} << QStringList{} << 2 << ""
+        << "amberdoor: unknown option '-x'\n" + hint;
+    QTest::newRow("an argument") << QStringList{"Kamiv"} << offscreen << 2 << ""
+                                 << "amberdoor: unexpected argument 'Kamiv'\n" + hint;
+    QTest::newRow("a Qt option without its value")
+        << QStringList{"-display"} << offscreen << 2 << ""
+        << "amberdoor: option '-display' needs a value\n" + hint;
+
+    const QString noDisplay = QStringLiteral("amberdoor: cannot open a display: %1\n");
+    QTest::newRow("no display at all")
+        << QStringList{} << QStringList{} << 1 << ""
+        << noDisplay.arg(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"));
+    const QString x11 = QStringLiteral("the X server at '%1'").arg(unservedX11Display());
+    const QString socket = m_runtime.filePath(QStringLiteral("amberdoor-no-compositor"));
+    const QString wayland = QStringLiteral("the Wayland compositor at '%1'").arg(socket);
+    const auto cannotReach = [&noDisplay](const QString &what) {
+        return noDisplay.arg(QRegularExpression::escape(what + " cannot be reached"));
+    };
+    QTest::newRow("an X display nobody serves")
+        << QStringList{} << QStringList{"DISPLAY=" + unservedX11Display()} << 1 << ""
+        << cannotReach(x11);
+    QTest::newRow("-display nobody serves")
+        << QStringList{"-reverse", "-display", unservedX11Display()} << QStringList{} << 1 << ""
+        << cannotReach(x11);
+    QTest::newRow("a Wayland compositor that is not there")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland",
+                                        "WAYLAND_DISPLAY=amberdoor-no-compositor"}
+        << 1 << "" << cannotReach(wayland);
+    QTest::newRow("neither Wayland nor X11 answers")
+        << QStringList{}
+        << QStringList{"WAYLAND_DISPLAY=amberdoor-no-compositor", "DISPLAY=" + unservedX11Display()}
+        << 1 << "" << cannotReach(wayland + " cannot be reached; " + x11);
+}
+
+void ProgramOptionsTest::endsBeforeAnyWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+
+    QProcess program;
+    start(program, arguments, environment);
+    QVERIFY2(program.waitForFinished(30000), "the program is still running");
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    // An abort would end it with a signal instead.
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == exitCode, qPrintable(err));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(output)).match(out).hasMatch(),
+             qPrintable(out));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(errors)).match(err).hasMatch(),
+             qPrintable(err));
+    // No visit was counted.
+    QCOMPARE(filesBelow(m_config->path()), QStringList());
+}
+
+void ProgramOptionsTest::qtOptionsReachQt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << QStringList{};
+    QTest::newRow("--platform and more of Qt's options")
+        << QStringList{"--platform", "offscreen", "-reverse", "-style", "fusion",
+                       "-qwindowtitle", "Love"}
+        << QStringList{};
+    QTest::newRow("-platform over QT_QPA_PLATFORM")
+        << QStringList{"-platform", "offscreen"} << QStringList{"QT_QPA_PLATFORM=xcb"};
+    QTest::newRow("QT_QPA_PLATFORM") << QStringList{}
+                                     << QStringList{"QT_QPA_PLATFORM=minimal;offscreen"};
+}
+
+void ProgramOptionsTest::qtOptionsReachQt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+
+    // Without a display the program only gets as far as counting its visit
+    // when Qt took the platform it was told.
+    QProcess program;
+    start(program, arguments, environment);
+    QTRY_VERIFY_WITH_TIMEOUT(!filesBelow(m_config->path()).isEmpty()
+                                 || program.state() == QProcess::NotRunning,
+                             20000);
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(running, program.readAllStandardError().constData());
+    QVERIFY(!filesBelow(m_config->path()).isEmpty());
+}
+
+void ProgramOptionsTest::outputThatCannotBeWrittenIsAFault()
+{
+    // As `amberdoor --version > /dev/full`: a version nobody got to read is
+    // no success.
+    QProcess program;
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    start(program, {QStringLiteral("--version")}, {});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             QStringLiteral("amberdoor: cannot write the output: No space left on device\n"));
+}
+
+QTEST_GUILESS_MAIN(ProgramOptionsTest)
+#include "tst_program_options.moc"
