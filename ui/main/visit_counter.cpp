@@ -33,15 +33,21 @@ QString withLeadingZeros(const QString &count)
 
 void Form1::visitCounterStep()
 {
+    // The count is read, advanced and stored under the settings file's lock:
+    // copies of the program started at the same moment count one after the
+    // other, and every start counts once.
+    bool firstStart = false;
     qint16 count = 0;
-    if (m_store.read(kApplication, kSection, kKey).isEmpty()) {
-        m_store.write(kApplication, kSection, kKey, QStringLiteral("0"));
-    } else {
-        const qint16 stored = toCount(m_store.read(kApplication, kSection, kKey));
-        count = stored > 9999 ? 0 : qint16(stored + 1);
-        m_store.write(kApplication, kSection, kKey, QString::number(count));
+    m_store.update(kApplication, kSection, kKey, [&](const QString &stored) {
+        firstStart = stored.isEmpty();
+        if (firstStart)
+            return QStringLiteral("0");
+        const qint16 value = toCount(stored);
+        count = value > 9999 ? 0 : qint16(value + 1);
+        return QString::number(count);
+    });
+    if (!firstStart)
         m_controls.lblcou->setCaption(withLeadingZeros(QString::number(count)));
-    }
     const QString countText = QString::number(count);
     setquote(qint16(countText.back().digitValue()));
 }
