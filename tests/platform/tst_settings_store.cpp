@@ -132,7 +132,8 @@ void SettingsStoreTest::storedListIsNotAText()
 void SettingsStoreTest::damagedFileIsNeitherReadNorChanged_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("form"); // "file", or adr.conf a link to a file with the content
+    // "file", or adr.conf a link to a file with the content, or to nothing
+    QTest::addColumn<QString>("form");
 
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[load]\ncou=5\n") << "file";
     QTest::newRow("# comment") << QByteArray("[load]\ncou=5\n# saved by hand\n") << "file";
@@ -148,6 +149,7 @@ void SettingsStoreTest::damagedFileIsNeitherReadNorChanged_data()
         << QByteArray("Dear diary,\ntoday nothing happened.\n") << "link";
     QTest::newRow("link to a text with a count in it")
         << QByteArray("[load]\ncou=5\nThe end.\n") << "link";
+    QTest::newRow("link that leads nowhere") << QByteArray() << "link to nothing";
 }
 
 void SettingsStoreTest::damagedFileIsNeitherReadNorChanged()
@@ -157,9 +159,10 @@ void SettingsStoreTest::damagedFileIsNeitherReadNorChanged()
 
     QTemporaryDir dir;
     const QString settingsPath = dir.filePath("adr.conf");
-    const QString contentPath = form == "link" ? dir.filePath("notes.txt") : settingsPath;
-    writeFile(contentPath, content);
-    if (form == "link")
+    const QString contentPath = form == "file" ? settingsPath : dir.filePath("notes.txt");
+    if (form != "link to nothing")
+        writeFile(contentPath, content);
+    if (form != "file")
         QVERIFY(QFile::link(contentPath, settingsPath));
     const QStringList listing = folderListing(dir.path());
 
@@ -173,8 +176,11 @@ void SettingsStoreTest::damagedFileIsNeitherReadNorChanged()
     QVERIFY(!advanced);
     QVERIFY_THROWS_EXCEPTION(SettingsError, store.write("adr", "load", "cou", "6"));
 
-    QCOMPARE(readFile(contentPath), content);
-    QCOMPARE(QFileInfo(settingsPath).isSymLink(), form == "link");
+    if (form == "link to nothing")
+        QVERIFY(!QFileInfo::exists(contentPath));
+    else
+        QCOMPARE(readFile(contentPath), content);
+    QCOMPARE(QFileInfo(settingsPath).isSymLink(), form != "file");
     // No lock and no half-written copy is left behind.
     QCOMPARE(folderListing(dir.path()), listing);
 }
