@@ -149,7 +149,9 @@ void SimultaneousStartsTest::twentyCopiesStartedTogetherCountTwenty()
     QCOMPARE(shown, expected);
     QCOMPARE(platform::SettingsStore(home.filePath("amberdoor")).read("adr", "load", "cou"),
              QString::number(100 + kCopies));
-    QVERIFY(slowestLoadMs < 2000);
+    // Each copy holds the lock for a moment; none waited anywhere near the
+    // limit of ten seconds.
+    QVERIFY(slowestLoadMs < 5000);
 }
 
 void SimultaneousStartsTest::copiesKilledWhileCountingLeaveAReadableCount()

@@ -18,7 +18,7 @@ namespace {
 // the same breath. A lock file that stays exactly as it is this long is not
 // one being made.
 constexpr qint64 kSettleTimeMs = 50;
-constexpr unsigned long kRetryPauseMs = 5;
+constexpr unsigned long kRetryPauseMs = 10;
 
 // One look at a lock file: what it says and when it was written.
 struct LockLook
@@ -29,23 +29,29 @@ struct LockLook
     bool operator==(const LockLook &) const = default;
 };
 
+// Nothing when the lock file is gone; one that cannot be read looks empty.
 std::optional<LockLook> lookAt(const QString &lockPath)
 {
-    QFile file(lockPath);
-    if (!file.open(QIODevice::ReadOnly))
+    const QFileInfo info(lockPath);
+    if (!info.exists())
         return std::nullopt;
-    return LockLook{file.read(4096), QFileInfo(lockPath).lastModified()};
+    QFile file(lockPath);
+    return LockLook{file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray(),
+                    info.lastModified()};
 }
 
 } // namespace
 
-SettingsLock::SettingsLock(const QString &settingsFile, std::chrono::milliseconds patience)
+SettingsLock::SettingsLock(const QString &settingsFile, std::chrono::milliseconds patience,
+                           std::chrono::milliseconds longestWait)
     : m_lock(settingsFile + QStringLiteral(".lock"))
 {
     const QString lockPath = settingsFile + QStringLiteral(".lock");
-    const QDeadlineTimer deadline(patience);
+    const QDeadlineTimer waitEnds(longestWait);
     std::optional<LockLook> lastLook;
+    // How long the lock file has looked the same: held by one copy, or left.
     QElapsedTimer unchangedFor;
+    unchangedFor.start();
     for (;;) {
         // Qt itself takes over a lock whose copy is no longer running, as
         // long as the lock file names it.
@@ -68,7 +74,7 @@ SettingsLock::SettingsLock(const QString &settingsFile, std::chrono::millisecond
             continue;
         }
 
-        if (deadline.hasExpired())
+        if (unchangedFor.elapsed() >= patience.count() || waitEnds.hasExpired())
             throw SettingsError("another copy keeps the settings file locked");
         QThread::msleep(kRetryPauseMs);
     }
