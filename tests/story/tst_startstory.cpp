@@ -34,6 +34,14 @@ const QStringList kPrompts = {
 };
 const QStringList kExampleAnswers = {"Sam", "Lia", "lovely", "she", "Tom", "cool", "Rome"};
 
+// How long a story with a million-character answer may take to show. The
+// sanitizers slow laying out text down several times over.
+#ifdef AMBERDOOR_SANITIZED
+constexpr qint64 kLongStoryShowsWithinMs = 20000;
+#else
+constexpr qint64 kLongStoryShowsWithinMs = 5000;
+#endif
+
 // What one run shows up to and including prompt number `last` (1 to 7).
 QStringList runLog(int last)
 {
@@ -412,7 +420,7 @@ void StartStoryTest::millionCharacterAnswerReachesTheStoryWhole()
     QCOMPARE(m_refocusCalls.size(), 1);
     QCOMPARE(m_refocusCalls[0].name2, answers[1]);
     QCOMPARE(m_refocusCalls[0].name3, answers[0]);
-    QVERIFY(shownAfterMs < 5000);
+    QVERIFY(shownAfterMs < kLongStoryShowsWithinMs);
     QVERIFY(clickMs < 500);
 }
 
