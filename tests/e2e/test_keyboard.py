@@ -157,8 +157,7 @@ def menus(app, window, main_id):
     print("Alt+L: Logic window, DONE had the focus")
 
     desktop.focus(main_id)
-    desktop.key("alt+h")
-    desktop.wait_for(lambda: popup_showing(app, "About Amberdoor"), 5, what="the Help menu")
+    desktop.key_until("alt+h", lambda: popup_showing(app, "About Amberdoor"), what="the Help menu")
     desktop.key("a")
     about = tree.window_named(app, "About: Amberdoor.")
     tree.wait_for_focus(app, "push button", "OK")
@@ -170,8 +169,7 @@ def menus(app, window, main_id):
     print("Alt+H, A: About window, OK had the focus")
 
     desktop.focus(main_id)
-    desktop.key("alt+h")
-    desktop.wait_for(lambda: popup_showing(app, "Help"), 5, what="the Help menu")
+    desktop.key_until("alt+h", lambda: popup_showing(app, "Help"), what="the Help menu")
     desktop.key("h")
     help_box = tree.window_named(app, "HELP")
     tree.wait_for_focus(app, "push button", "OK")
@@ -180,8 +178,7 @@ def menus(app, window, main_id):
     print("Alt+H, H: Help box, OK had the focus")
 
     desktop.focus(main_id)
-    desktop.key("alt+o")
-    desktop.wait_for(lambda: popup_showing(app, "Love Quote"), 5, what="the Options menu")
+    desktop.key_until("alt+o", lambda: popup_showing(app, "Love Quote"), what="the Options menu")
     desktop.key("Escape")
     desktop.wait_for(lambda: not popup_showing(app, "Love Quote"), 5,
                      what="the Options menu to close")

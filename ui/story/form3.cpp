@@ -106,12 +106,14 @@ void Form3::story(const QString &nameur, const QString &name1, const QString &ad
 
     lbl1->setText(kClosingNote);
 
+    // Bold first: the Starring line sizes itself to its text once, in the
+    // font it shows, which for a very long answer takes a while.
+    makeBold(lbl);
+    makeBold(lbl2);
+
     // The crush is named first, the user second.
     lbl2->setCaption(QStringLiteral("Starring: ") + name1 + QStringLiteral(" and ") + nameur);
     lbl->setText(storyText);
-
-    makeBold(lbl);
-    makeBold(lbl2);
 }
 
 void Form3::keyPressEvent(QKeyEvent *event)
