@@ -1,6 +1,6 @@
 #include "assets/assets.h"
 #include "ui/main/form1.h"
-#include "ui/platform/fonts.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/settings_store.h"
 #include "ui/side/end_program.h"
@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     // closes.
     QApplication::setQuitOnLastWindowClosed(false);
     assets::load();
-    platform::registerFontSubstitutions();
+    platform::applyClassicLook();
     QApplication::setWindowIcon(QIcon(assets::kHeart));
 
     platform::QtDialogs dialogs;

@@ -1,6 +1,7 @@
 #include "form1_fixture.h"
 
 #include "assets/assets.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/label.h"
 #include "ui/platform/picture_box.h"
 
@@ -30,7 +31,11 @@ class CalculateTest : public QObject
     QStringList m_changed;
 
 private slots:
-    void initTestCase() { assets::load(); }
+    void initTestCase()
+    {
+        assets::load();
+        platform::applyClassicLook();
+    }
 
     void outcomes_data();
     void outcomes();

@@ -3,6 +3,7 @@
 
 #include "assets/assets.h"
 #include "ui/platform/colors.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/label.h"
 #include "ui/platform/picture_box.h"
@@ -23,7 +24,7 @@ private slots:
     void initTestCase()
     {
         assets::load();
-        platform::registerFontSubstitutions();
+        platform::applyClassicLook();
     }
 
     void startHeightEndsAtTheLowerFrames();

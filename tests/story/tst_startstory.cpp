@@ -1,6 +1,7 @@
 #include "assets/assets.h"
 #include "scripted_dialogs.h"
 #include "story_catcher.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/fonts.h"
 #include "ui/story/form3.h"
 #include "ui/story/startstory.h"
@@ -94,7 +95,7 @@ void StartStoryTest::initTestCase()
 {
     assets::load();
     QVERIFY(QFile::exists(assets::kHeart));
-    platform::registerFontSubstitutions();
+    platform::applyClassicLook();
 }
 
 void StartStoryTest::init()
