@@ -25,6 +25,10 @@ inline constexpr platform::TwipsRect kRightHalf{2280, 0, 2363, 3495};
 
 inline constexpr qreal kHeadingPoints = 18;
 inline constexpr qreal kResultPoints = 25;
+// The result digits are narrowed (QFont::setStretch, in percent) so that a
+// ones caption of two characters, 10, stays clear of the "%" sign 435 twips
+// to its right, and a tens caption of 10 clear of the ones digit.
+inline constexpr int kResultStretch = 80;
 
 // Timer intervals, in milliseconds.
 inline constexpr int kSlideIntervalMs = 1;
