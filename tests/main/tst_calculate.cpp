@@ -214,6 +214,7 @@ void CalculateTest::leavingText2ForAnotherControlCalculates()
     Form1Fixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.openFrame();
     f.c().Text1->setText("Kamiv");
     f.c().Text2->setFocus();
     QTRY_VERIFY(f.c().Text2->hasFocus());
