@@ -2,7 +2,7 @@
 #include "app_info.h"
 #include "assets/assets.h"
 #include "ui/main/form1.h"
-#include "ui/platform/fonts.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/rendered_picture.h"
 #include "ui/platform/settings_store.h"
@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     // closes.
     QApplication::setQuitOnLastWindowClosed(false);
     assets::load();
-    platform::registerFontSubstitutions();
+    platform::applyClassicLook();
     QApplication::setWindowIcon(platform::pictureIcon(assets::kHeart));
 
     platform::QtDialogs dialogs;

@@ -1,6 +1,7 @@
 #include "form1_fixture.h"
 
 #include "assets/assets.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/label.h"
 
 #include <QFile>
@@ -30,7 +31,11 @@ class VisitCounterTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { assets::load(); }
+    void initTestCase()
+    {
+        assets::load();
+        platform::applyClassicLook();
+    }
 
     void startCounts_data();
     void startCounts();

@@ -1,6 +1,7 @@
 #include "assets/assets.h"
 #include "scripted_dialogs.h"
 #include "story_catcher.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/label.h"
 #include "ui/platform/twips.h"
@@ -107,7 +108,7 @@ void StartStoryTest::initTestCase()
 {
     assets::load();
     QVERIFY(QFile::exists(assets::kHeart));
-    platform::registerFontSubstitutions();
+    platform::applyClassicLook();
 }
 
 void StartStoryTest::init()

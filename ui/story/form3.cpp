@@ -5,7 +5,6 @@
 #include "ui/platform/widget_kit.h"
 #include "ui/story/story_text.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -31,16 +30,10 @@ LabelLook storyLook(quint32 back, const QFont &font)
 }
 
 // The window's black would reach the button through the palette; the button
-// keeps the system's own colours instead.
+// keeps the system's button face instead.
 void useSystemButtonColors(QPushButton *button)
 {
-    const QPalette system = QApplication::palette(button);
-    QPalette palette = button->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(group, role, system.color(group, role));
-    }
-    button->setPalette(palette);
+    setBackColor(button, systemOrFixedColor(color::kButtonFace));
 }
 
 void makeBold(QWidget *widget)
