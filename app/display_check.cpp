@@ -2,13 +2,17 @@
 
 #include <xcb/xcb.h>
 
+#include <netdb.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 
 namespace app {
 
@@ -95,28 +99,80 @@ std::optional<std::string> waylandFault(const Environment &environment,
     return "the Wayland compositor at " + quoted(socket) + " cannot be reached";
 }
 
+// Whether something listens on the socket. A peer that takes its time counts
+// as not there after a few seconds, about when a person would give up too.
+bool connectsTo(int family, const sockaddr *address, socklen_t length)
+{
+    const int socket = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0)
+        return false;
+    bool connected = ::connect(socket, address, length) == 0;
+    if (!connected && errno == EINPROGRESS) {
+        pollfd waiting{socket, POLLOUT, 0};
+        int error = 0;
+        socklen_t errorLength = sizeof(error);
+        connected = ::poll(&waiting, 1, 3000) == 1
+                    && ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &errorLength) == 0
+                    && error == 0;
+    }
+    ::close(socket);
+    return connected;
+}
+
+bool connectsToUnixSocket(const std::string &path, bool abstract)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::size_t offset = abstract ? 1 : 0;
+    if (path.size() + offset >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path + offset, path.c_str(), path.size());
+    const auto length = static_cast<socklen_t>(
+        abstract ? offsetof(sockaddr_un, sun_path) + offset + path.size() : sizeof(address));
+    return connectsTo(AF_UNIX, reinterpret_cast<const sockaddr *>(&address), length);
+}
+
+bool connectsOverTcp(const std::string &host, int port)
+{
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *found = nullptr;
+    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
+        return false;
+    bool connected = false;
+    for (const addrinfo *entry = found; entry && !connected; entry = entry->ai_next)
+        connected = connectsTo(entry->ai_family, entry->ai_addr, entry->ai_addrlen);
+    ::freeaddrinfo(found);
+    return connected;
+}
+
+// Whether an X server listens where the display name says, found as libxcb
+// finds it. Only the socket is tried, not the X handshake: an X server
+// without other clients resets itself when its last client leaves, and the
+// program's own connection, right after, could meet it in the middle of
+// that.
 bool connectsToX11(const std::string &display)
 {
-    xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
-    const bool connected = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return connected;
+    char *host = nullptr;
+    int number = 0;
+    int screen = 0;
+    if (xcb_parse_display(display.c_str(), &host, &number, &screen) == 0)
+        return false;
+    const std::string hostName(host);
+    std::free(host);
+    if (hostName.find('/') != std::string::npos)
+        return true; // a protocol named before the host: left to Qt
+    if (hostName.empty() || hostName == "unix") {
+        const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+        return connectsToUnixSocket(path, true) || connectsToUnixSocket(path, false);
+    }
+    constexpr int kFirstX11Port = 6000;
+    return connectsOverTcp(hostName, kFirstX11Port + number);
 }
 
 bool connectsToWayland(const std::string &socketPath)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (socketPath.size() >= sizeof(address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return false;
-    const bool connected =
-        ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
-    ::close(socket);
-    return connected;
+    return connectsToUnixSocket(socketPath, false);
 }
 
 } // namespace

@@ -132,6 +132,10 @@ void ProgramOptionsTest::endsBeforeAnyWindow_data()
     QTest::newRow("an X display nobody serves")
         << QStringList{} << QStringList{"DISPLAY=" + unservedX11Display()} << 1 << ""
         << cannotReach(x11);
+    const QString number = unservedX11Display().mid(1);
+    QTest::newRow("an X display over the network nobody serves")
+        << QStringList{} << QStringList{"DISPLAY=127.0.0.1:" + number} << 1 << ""
+        << cannotReach(QStringLiteral("the X server at '127.0.0.1:%1'").arg(number));
     QTest::newRow("-display nobody serves")
         << QStringList{"-reverse", "-display", unservedX11Display()} << QStringList{} << 1 << ""
         << cannotReach(x11);

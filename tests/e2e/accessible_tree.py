@@ -93,9 +93,12 @@ def focused(app):
 
 def wait_for_focus(app, role, name, timeout=10):
     def check():
-        node = focused(app)
-        return node if node is not None and node.getRoleName() == role \
-            and node.name == name else None
+        try:
+            node = focused(app)
+            return node if node is not None and node.getRoleName() == role \
+                and node.name == name else None
+        except GLib.GError:  # an object that went away while we looked
+            return None
     try:
         return desktop.wait_for(check, timeout, what=f"the focus on {role} {name!r}")
     except AssertionError:

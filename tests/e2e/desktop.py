@@ -198,7 +198,10 @@ def request_close(window_id):
     event = protocol.event.ClientMessage(window=window, client_type=wm_protocols,
                                          data=(32, [wm_delete, X.CurrentTime, 0, 0, 0]))
     window.send_event(event, event_mask=X.NoEventMask)
-    x.flush()
+    # A round trip: the server has delivered the message before this
+    # connection closes. A flush alone let the server drop it now and then
+    # with the connection.
+    x.sync()
     x.close()
 
 
