@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -128,6 +129,9 @@ QRect styleRect(const QGroupBox *box, QStyle::SubControl part)
 void ClassicLookTest::initTestCase()
 {
     assets::load();
+    // A platform theme gives the tooltips their palette before the program
+    // sets its look, as a dark desktop does.
+    QToolTip::setPalette(darkScheme());
     platform::applyClassicLook();
     m_windows = std::make_unique<FixedWindows>();
     QVERIFY(m_windows->exposed());
@@ -164,6 +168,9 @@ void ClassicLookTest::ownStyleAndColoursWin()
     QCOMPARE(classic.color(QPalette::Base), QColor(255, 255, 255));
     QCOMPARE(classic.color(QPalette::Button), QColor(192, 192, 192));
     QCOMPARE(classic.color(QPalette::ButtonText), QColor(0, 0, 0));
+    // Tooltips, which keep a palette of their own, too: pale yellow.
+    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 255, 225));
+    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipText), QColor(0, 0, 0));
 }
 
 void ClassicLookTest::darkSchemeChangesNoWindow()

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolTip>
 
 namespace platform {
 
@@ -46,6 +47,8 @@ void applyClassicLook()
     registerFontSubstitutions();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setPalette(classicPalette());
+    // Tooltips keep a palette of their own, which a platform theme sets.
+    QToolTip::setPalette(classicPalette());
 }
 
 } // namespace platform
