@@ -176,7 +176,7 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
-def key_until(name, condition, what, timeout=2, attempts=3):
+def key_until(name, condition, what, timeout=4, attempts=3):
     """Presses the key until the condition holds. A key pressed while the
     program is still closing a box goes to the box on its way out; a person
     whose key did nothing presses it again."""

@@ -171,7 +171,10 @@ void QtDialogsTest::pastedAnswerComesBackWhole()
     qInfo("%lld characters pasted and shown in %lld ms", qint64(answer.size()), pastedAfterMs);
     QCOMPARE(returned.size(), answer.size());
     QVERIFY(returned == answer);
-    QVERIFY(pastedAfterMs < 2000);
+    // About half a second here; a busy machine or the sanitizers take
+    // longer, a field that measured the whole text again and again would take
+    // minutes.
+    QVERIFY2(pastedAfterMs < 5000, qPrintable(QString::number(pastedAfterMs)));
 }
 
 QTEST_MAIN(QtDialogsTest)
