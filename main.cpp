@@ -2,7 +2,7 @@
 #include "app_info.h"
 #include "assets/assets.h"
 #include "ui/main/form1.h"
-#include "ui/platform/fonts.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/rendered_picture.h"
 #include "ui/platform/settings_store.h"
@@ -18,15 +18,15 @@ int main(int argc, char *argv[])
     if (const auto code = app::handleCommandLine(argc, argv))
         return *code;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("amberdoor"));
+    QApplication::setApplicationName(QString::fromLatin1(app::kName));
     QApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
-    QApplication::setOrganizationName(QStringLiteral("amberdoor"));
+    QApplication::setOrganizationName(QString::fromLatin1(app::kName));
     QApplication::setDesktopFileName(QString::fromLatin1(app::kId));
     // The program ends through its About window, not when the main window
     // closes.
     QApplication::setQuitOnLastWindowClosed(false);
     assets::load();
-    platform::registerFontSubstitutions();
+    platform::applyClassicLook();
     QApplication::setWindowIcon(platform::pictureIcon(assets::kHeart));
 
     platform::QtDialogs dialogs;

@@ -6,6 +6,9 @@
 #   story.png       the summer love story written from a set of answers
 #   about.png       Help > About Amberdoor
 #   logic.png       the Logic window
+# and the four windows again under a dark desktop colour scheme (qt6ct's
+# "darker"), which the program does not follow: main-full-dark.png,
+# story-dark.png, about-dark.png and logic-dark.png.
 #
 #   scripts/screenshots.sh                 builds build/amberdoor if needed
 #   scripts/screenshots.sh --binary PATH   uses a program built elsewhere
@@ -28,6 +31,9 @@ fail() {
 
 program_pid=""
 scratch=""
+# "dark" runs the program under a dark desktop colour scheme; the pictures'
+# names then end in -dark.
+theme=""
 
 stop_program() {
   if [[ -n "$program_pid" ]]; then
@@ -42,8 +48,16 @@ start_program() {
   local home
   home=$(mktemp -d "$scratch/run.XXXXXX")
   mkdir -p "$home/config" "$home/cache" "$home/data"
+  local platform_theme=""
+  if [[ "$theme" == dark ]]; then
+    # A desktop that asks Qt programs for a dark scheme and another style.
+    mkdir -p "$home/config/qt6ct"
+    printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' \
+      /usr/share/qt6ct/colors/darker.conf >"$home/config/qt6ct/qt6ct.conf"
+    platform_theme=qt6ct
+  fi
   XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" XDG_DATA_HOME="$home/data" \
-    QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="qt.qpa.*=false" \
+    QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="qt.qpa.*=false" QT_QPA_PLATFORMTHEME="$platform_theme" \
     "$binary" >"$home/output.txt" 2>&1 &
   program_pid=$!
 }
@@ -91,7 +105,7 @@ type_into() { # window text
 }
 
 capture() { # window name
-  local file="$out_dir/$2.png" colours
+  local file="$out_dir/$2${theme:+-$theme}.png" colours
   # Let the last repaint reach the screen before the picture is taken.
   sleep 0.5
   import -window "$1" -strip "png:$file"
@@ -195,6 +209,11 @@ if [[ "${1:-}" == "--on-display" ]]; then
   shoot_story
   shoot_about
   shoot_logic
+  theme=dark
+  shoot_main_full
+  shoot_story
+  shoot_about
+  shoot_logic
   exit 0
 fi
 
@@ -208,8 +227,9 @@ case "${1:-}" in
   *) fail "usage: $0 [--binary PATH]" ;;
 esac
 
-# Xvfb, xdotool and ImageMagick come with the test tools.
+# Xvfb, xdotool, ImageMagick and qt6ct come with the test tools.
 ./scripts/install-deps.sh --test
+[[ -f /usr/share/qt6ct/colors/darker.conf ]] || fail "qt6ct's colour schemes are missing"
 for tool in xvfb-run xdotool import identify; do
   command -v "$tool" >/dev/null || fail "$tool is missing"
 done

@@ -68,19 +68,64 @@ class Program:
 
 
 def window_title(window_id):
-    named = subprocess.run(["xdotool", "getwindowname", str(window_id)],
-                           capture_output=True, text=True)
-    return named.stdout.rstrip("\n")
+    x = display.Display()
+    try:
+        return _title(x, x.create_resource_object("window", window_id))
+    finally:
+        x.close()
+
+
+def _title(x, window):
+    utf8 = x.intern_atom("UTF8_STRING")
+    named = window.get_full_property(x.intern_atom("_NET_WM_NAME"), utf8)
+    if named is not None:
+        return named.value.decode("utf-8", "replace")
+    legacy = window.get_wm_name()
+    return legacy if isinstance(legacy, str) else (legacy or b"").decode("latin-1")
+
+
+MAIN_CAPTION = "The Amberdoor."
+
+
+def shows_title(shown, title):
+    """The main window types its caption out again and again from three
+    seconds after start, so asked for by its first caption it is found by
+    any part of the caption it types; every other window by the start of its
+    title, capitals and all."""
+    if title == "The Amberdoor":
+        return bool(shown) and MAIN_CAPTION.startswith(shown)
+    return shown.startswith(title)
 
 
 def visible_windows(program, title):
-    """The program's visible windows whose title starts with the given text,
-    capitals and all."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                            str(program.process.pid), "--name", title],
-                           capture_output=True, text=True)
-    return [int(window) for window in found.stdout.split()
-            if window_title(window).startswith(title)]
+    """The program's mapped top-level windows with the given title
+    (shows_title), read straight from the X server: the top-level windows,
+    and under a window manager the ones its frames hold."""
+    x = display.Display()
+    try:
+        pid_atom = x.intern_atom("_NET_WM_PID")
+        found = []
+
+        def visit(window, depth):
+            try:
+                attributes = window.get_attributes()
+                pid = window.get_full_property(pid_atom, X.AnyPropertyType)
+                if (pid is not None and pid.value and pid.value[0] == program.process.pid
+                        and attributes.map_state == X.IsViewable
+                        and shows_title(_title(x, window), title)):
+                    found.append(window.id)
+                    return
+                if depth < 2:
+                    for child in window.query_tree().children:
+                        visit(child, depth + 1)
+            except Exception:  # a window that went away while we looked
+                pass
+
+        for child in x.screen().root.query_tree().children:
+            visit(child, 1)
+        return found
+    finally:
+        x.close()
 
 
 def find(root, role=None, name=None, description=None):
@@ -129,6 +174,19 @@ def type_text(text):
 
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
+
+
+def key_until(name, condition, what, timeout=4, attempts=3):
+    """Presses the key until the condition holds. A key pressed while the
+    program is still closing a box goes to the box on its way out; a person
+    whose key did nothing presses it again."""
+    for attempt in range(attempts):
+        key(name)
+        try:
+            return wait_for(condition, timeout, what=what)
+        except AssertionError:
+            if attempt == attempts - 1:
+                raise
 
 
 def request_close(window_id):

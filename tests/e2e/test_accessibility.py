@@ -9,8 +9,16 @@ import sys
 import accessible_tree as tree
 import desktop
 
-# The controls the keyboard reaches before MORE>>: role, name, description
-# ("" for none).
+# While the gilded frame is closed, the keyboard reaches its two halves
+# alone: role, name, description.
+KNOCK = "Knock to open the \"Amberdoor"
+REACHABLE_WHILE_CLOSED = [
+    ("push button", "Left half of the frame: knock to open", KNOCK),
+    ("push button", "Right half of the frame: knock to open", KNOCK),
+]
+
+# The controls the keyboard reaches once it has opened, before MORE>>:
+# role, name, description ("" for none).
 REACHABLE = [
     ("text", "Person #1", ""),
     ("text", "Person #2", ""),
@@ -82,8 +90,17 @@ def pictures_say_what_they_show(window):
     assert not tree.shown_faces(window), "a face shows before any calculation"
     frame = tree.mood_frame(window)
     assert frame.getRoleName() == "panel" and frame.name == "Your mood", frame.name
-    for half in ("Left", "Right"):
-        desktop.find_one(window, role="image", name=f"{half} half of the frame: knock to open")
+
+
+def knocking_opens_the_frame(window):
+    """The halves are buttons; pressing one opens the frame and hides both."""
+    left = desktop.find_one(window, role="push button",
+                            name="Left half of the frame: knock to open")
+    tree.press(left)
+    desktop.wait_for(lambda: not [node for node in desktop.find(window, role="push button")
+                                  if "half of the frame" in node.name
+                                  and tree.is_showing(node)],
+                     5, what="the frame to open")
 
 
 def caption_typing_is_not_read_out(window, listener):
@@ -192,6 +209,9 @@ def main(binary, out_dir):
         window = tree.main_window(app)
         assert window.name == "The Amberdoor", window.name
 
+        controls_say_what_they_are(window, REACHABLE_WHILE_CLOSED)
+        every_reachable_control_is_named(window, REACHABLE_WHILE_CLOSED)
+        knocking_opens_the_frame(window)
         controls_say_what_they_are(window, REACHABLE)
         every_reachable_control_is_named(window, REACHABLE)
         pictures_say_what_they_show(window)

@@ -10,7 +10,7 @@ import desktop
 
 def frame_halves(app):
     return [half for side in ("Left", "Right")
-            for half in desktop.find(app, role="image",
+            for half in desktop.find(app, role="push button",
                                      name=f"{side} half of the frame: knock to open")
             if half.getState().contains(desktop.pyatspi.STATE_SHOWING)]
 
@@ -64,7 +64,7 @@ def click_while_leaving_an_empty_second_box(binary):
         program.window("The Amberdoor")
         app = program.accessible()
         # Knocking on the frame opens it at once.
-        desktop.click(desktop.find_one(app, role="image",
+        desktop.click(desktop.find_one(app, role="push button",
                                        name="Left half of the frame: knock to open"))
         wait_until_open(app, timeout=2)
         first = desktop.find_one(app, role="text", name="Person #1")

@@ -1,8 +1,8 @@
-"""The whole program with the keyboard alone: a person types two names, tabs
-to CALCULATE!!! and presses Space, tabs through every control, opens the
-story from the heart and answers it, and reaches the Logic, About and Help
-windows through the menus. The accessibility tree tells where the focus is
-and what the window shows."""
+"""The whole program with the keyboard alone: a person knocks the frame open
+with Space, types two names, tabs to CALCULATE!!! and presses Space, tabs
+through every control, opens the story from the heart and answers it, and
+reaches the Logic, About and Help windows through the menus. The
+accessibility tree tells where the focus is and what the window shows."""
 
 import sys
 
@@ -46,6 +46,15 @@ def focus_of(app):
 def wait_for_percentage(window, digits):
     desktop.wait_for(lambda: tree.shown_percentage(window) == digits, 10,
                      what=f"{digits}% on show")
+
+
+def knock(app):
+    """The left half of the closed frame has the focus; Space knocks on it,
+    the frame slides open and the first name box takes the focus."""
+    tree.wait_for_focus(app, "push button", "Left half of the frame: knock to open")
+    desktop.key("space")
+    tree.wait_for_focus(app, "text", "Person #1")
+    print("Space on the left half opened the frame")
 
 
 def calculate(app, window, listener):
@@ -157,8 +166,7 @@ def menus(app, window, main_id):
     print("Alt+L: Logic window, DONE had the focus")
 
     desktop.focus(main_id)
-    desktop.key("alt+h")
-    desktop.wait_for(lambda: popup_showing(app, "About Amberdoor"), 5, what="the Help menu")
+    desktop.key_until("alt+h", lambda: popup_showing(app, "About Amberdoor"), what="the Help menu")
     desktop.key("a")
     about = tree.window_named(app, "About: Amberdoor.")
     tree.wait_for_focus(app, "push button", "OK")
@@ -170,8 +178,7 @@ def menus(app, window, main_id):
     print("Alt+H, A: About window, OK had the focus")
 
     desktop.focus(main_id)
-    desktop.key("alt+h")
-    desktop.wait_for(lambda: popup_showing(app, "Help"), 5, what="the Help menu")
+    desktop.key_until("alt+h", lambda: popup_showing(app, "Help"), what="the Help menu")
     desktop.key("h")
     help_box = tree.window_named(app, "HELP")
     tree.wait_for_focus(app, "push button", "OK")
@@ -180,8 +187,7 @@ def menus(app, window, main_id):
     print("Alt+H, H: Help box, OK had the focus")
 
     desktop.focus(main_id)
-    desktop.key("alt+o")
-    desktop.wait_for(lambda: popup_showing(app, "Love Quote"), 5, what="the Options menu")
+    desktop.key_until("alt+o", lambda: popup_showing(app, "Love Quote"), what="the Options menu")
     desktop.key("Escape")
     desktop.wait_for(lambda: not popup_showing(app, "Love Quote"), 5,
                      what="the Options menu to close")
@@ -196,6 +202,7 @@ def main(binary):
         app = program.accessible()
         window = tree.main_window(app)
         desktop.focus(main_id)
+        knock(app)
         calculate(app, window, listener)
         tab_round(app, window)
         heart_tells_the_story(app, window)

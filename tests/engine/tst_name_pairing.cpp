@@ -84,6 +84,20 @@ void NamePairingTest::numeric_data()
     QTest::newRow("only blanks") << "   " << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("two numbers") << "1 2" << false;
+    // However large or small: still a number.
+    QTest::newRow("400 digits") << QString(400, QLatin1Char('9')) << true;
+    QTest::newRow("10,000 digits") << QStringLiteral("1") + QString(9999, QLatin1Char('0')) << true;
+    QTest::newRow("400 digits with a sign") << QStringLiteral("-") + QString(400, QLatin1Char('7'))
+                                            << true;
+    QTest::newRow("exponent that overflows") << "1e400" << true;
+    QTest::newRow("negative, overflowing") << "-2.5E+999" << true;
+    QTest::newRow("exponent beyond any integer") << "1e99999999999999999999" << true;
+    QTest::newRow("exponent that underflows") << "1e-400" << true;
+    QTest::newRow("400 decimals") << QStringLiteral("0.") + QString(399, QLatin1Char('0')) + "1"
+                                  << true;
+    QTest::newRow("overflow with letters after") << "1e400x" << false;
+    QTest::newRow("400 digits and a letter") << QString(400, QLatin1Char('9')) + "a" << false;
+    QTest::newRow("exponent without digits") << "1e" << false;
 }
 
 void NamePairingTest::numeric()
@@ -97,6 +111,12 @@ void NamePairingTest::numericFollowsTheLocale()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QVERIFY(engine::isNumeric(QStringLiteral("1,5")));
+    QVERIFY(engine::isNumeric(QStringLiteral("1,5e400")));
+    QString grouped = QStringLiteral("1");
+    for (int group = 0; group < 140; ++group)
+        grouped += QStringLiteral(".000");
+    QVERIFY(engine::isNumeric(grouped));
+    QVERIFY(!engine::isNumeric(grouped + QStringLiteral(".00")));
     QCOMPARE(engine::augment(QStringLiteral("1,5"), QStringLiteral("Ida")), engine::kEmpty);
 }
 

@@ -2,6 +2,7 @@
 #include "form1_fixture.h"
 
 #include "assets/assets.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/picture_box.h"
 #include "ui/platform/timer.h"
@@ -79,7 +80,7 @@ private slots:
 void HiDpiTest::initTestCase()
 {
     assets::load();
-    platform::registerFontSubstitutions();
+    platform::applyClassicLook();
     QCOMPARE(qApp->devicePixelRatio(), kScale);
 }
 
@@ -194,7 +195,7 @@ int main(int argc, char *argv[])
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     if (printLayout) {
         assets::load();
-        platform::registerFontSubstitutions();
+        platform::applyClassicLook();
         FixedWindows fixed;
         if (!fixed.exposed())
             return 1;

@@ -1,6 +1,7 @@
 #include "form1_fixture.h"
 
 #include "assets/assets.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/label.h"
 #include "ui/platform/picture_box.h"
 #include "ui/platform/timer.h"
@@ -13,7 +14,11 @@ class AnimationTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { assets::load(); }
+    void initTestCase()
+    {
+        assets::load();
+        platform::applyClassicLook();
+    }
 
     void slideUncoversTheCalculatorAfter47Ticks();
     void halvesStopOnceOutOfSight();

@@ -1,6 +1,7 @@
 #include "form1_fixture.h"
 
 #include "assets/assets.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/label.h"
 #include "ui/platform/picture_box.h"
 
@@ -30,7 +31,11 @@ class CalculateTest : public QObject
     QStringList m_changed;
 
 private slots:
-    void initTestCase() { assets::load(); }
+    void initTestCase()
+    {
+        assets::load();
+        platform::applyClassicLook();
+    }
 
     void outcomes_data();
     void outcomes();
@@ -209,6 +214,7 @@ void CalculateTest::leavingText2ForAnotherControlCalculates()
     Form1Fixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.openFrame();
     f.c().Text1->setText("Kamiv");
     f.c().Text2->setFocus();
     QTRY_VERIFY(f.c().Text2->hasFocus());

@@ -1,6 +1,7 @@
 #include "form1_fixture.h"
 
 #include "assets/assets.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/label.h"
 #include "ui/platform/picture_box.h"
 #include "ui/side/exit_sequence.h"
@@ -28,7 +29,11 @@ class DoorsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { assets::load(); }
+    void initTestCase()
+    {
+        assets::load();
+        platform::applyClassicLook();
+    }
 
     void everyStoryDoorStartsTheWizard_data();
     void everyStoryDoorStartsTheWizard();

@@ -3,12 +3,14 @@
 
 #include "assets/assets.h"
 #include "ui/platform/colors.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/label.h"
 #include "ui/platform/picture_box.h"
 #include "ui/platform/timer.h"
 #include "ui/platform/twips.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QTest>
 
@@ -23,7 +25,7 @@ private slots:
     void initTestCase()
     {
         assets::load();
-        platform::registerFontSubstitutions();
+        platform::applyClassicLook();
     }
 
     void startHeightEndsAtTheLowerFrames();
@@ -32,7 +34,10 @@ private slots:
     void frameHalvesCoverTheCalculator();
     void looksAtFirstShow();
     void menus();
-    void tabOrder();
+    void clientAreaStandsAtItsPlaceOnTheScreen();
+    void closedFrameHoldsTheKeyboard();
+    void openFrameHandsTheKeyboardOn_data();
+    void openFrameHandsTheKeyboardOn();
     void loadErrorEndsBeforeTheWindowShows();
 };
 
@@ -153,21 +158,80 @@ void Form1LayoutTest::menus()
     QVERIFY(f.c().mnulog->menu() == nullptr);
 }
 
-void Form1LayoutTest::tabOrder()
+void Form1LayoutTest::clientAreaStandsAtItsPlaceOnTheScreen()
+{
+    Form1Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    // 2565 and 615 twips from the screen's corner, below the menu bar.
+    QCOMPARE(f.c().client->mapToGlobal(QPoint(0, 0)), QPoint(171, 41));
+}
+
+void Form1LayoutTest::closedFrameHoldsTheKeyboard()
 {
     Form1Fixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    f.c().Text1->setFocus();
-    QTRY_VERIFY(f.c().Text1->hasFocus());
-    QTest::keyClick(f.c().Text1, Qt::Key_Tab);
-    QVERIFY(f.c().Text2->hasFocus());
-    QTest::keyClick(f.c().Text2, Qt::Key_Tab);
-    QVERIFY(f.c().Command1->hasFocus());
-    QTest::keyClick(f.c().Command1, Qt::Key_Tab);
-    QVERIFY(f.c().Command3->hasFocus());
-    QTest::keyClick(f.c().Command3, Qt::Key_Tab);
-    QVERIFY(f.c().Picture1->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), f.c().pic[0]);
+
+    // Tab goes from half to half; nothing under the frame takes a key.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.c().pic[1]);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kamiv"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.c().pic[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.c().pic[1]);
+    QVERIFY(f.c().Text1->text().isEmpty());
+    QVERIFY(f.c().Text2->text().isEmpty());
+    QVERIFY(f.dialogs.shown().isEmpty());
+    QVERIFY(!f.c().Timer1->isEnabled());
+
+    // Space knocks on the half that has the focus: the frame slides open.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(f.c().Timer1->isEnabled());
+}
+
+void Form1LayoutTest::openFrameHandsTheKeyboardOn_data()
+{
+    QTest::addColumn<bool>("fullHeight");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QStringList>("round");
+
+    QTest::newRow("start height: the first name box")
+        << false << "Text1"
+        << QStringList{"Text2", "Command1", "Command3", "Picture1", "Text1"};
+    // The Counter command shows the lower frames before the slide begins.
+    QTest::newRow("full height: the language list")
+        << true << "list1"
+        << QStringList{"lovelbl", "Text1", "Text2", "Command1", "Picture1", "list1"};
+}
+
+void Form1LayoutTest::openFrameHandsTheKeyboardOn()
+{
+    QFETCH(bool, fullHeight);
+    QFETCH(QString, first);
+    QFETCH(QStringList, round);
+
+    Form1Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    if (fullHeight)
+        f.window->mnucou_Click();
+    // Until the last half is out of sight, the frame keeps the keyboard.
+    for (int tick = 0; tick < 46; ++tick)
+        f.window->Timer1_Timer();
+    QVERIFY(QApplication::focusWidget() == f.c().pic[0]
+            || QApplication::focusWidget() == f.c().pic[1]);
+    f.openFrame();
+    QCOMPARE(QApplication::focusWidget()->objectName(), first);
+
+    // The round of Tab through what shows. Leaving the second name box
+    // calculates: the rejection, scripted, empties both boxes.
+    for (const QString &next : round) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
 }
 
 void Form1LayoutTest::loadErrorEndsBeforeTheWindowShows()

@@ -2,6 +2,7 @@
 #include "ui/main/form1_design.h"
 
 #include "assets/assets.h"
+#include "ui/platform/classic_look.h"
 
 #include <QTest>
 
@@ -10,7 +11,11 @@ class LanguagesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { assets::load(); }
+    void initTestCase()
+    {
+        assets::load();
+        platform::applyClassicLook();
+    }
 
     void expansionShowsEverythingOnce_data();
     void expansionShowsEverythingOnce();

@@ -1,8 +1,10 @@
 #include "form1_fixture.h"
 
 #include "assets/assets.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/label.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -29,7 +31,11 @@ class VisitCounterTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { assets::load(); }
+    void initTestCase()
+    {
+        assets::load();
+        platform::applyClassicLook();
+    }
 
     void startCounts_data();
     void startCounts();
@@ -38,6 +44,8 @@ private slots:
     void setquoteRows();
     void unreadableCountEndsTheProgram_data();
     void unreadableCountEndsTheProgram();
+    void damagedSettingsEndTheProgramUntouched_data();
+    void damagedSettingsEndTheProgramUntouched();
 };
 
 void VisitCounterTest::startCounts_data()
@@ -131,6 +139,49 @@ void VisitCounterTest::unreadableCountEndsTheProgram()
     QCOMPARE(f.store.read("adr", "load", "cou"), stored);
     Form1 again(f.dialogs, f.store);
     QVERIFY(!again.Form_Load());
+}
+
+void VisitCounterTest::damagedSettingsEndTheProgramUntouched_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("throughALink");
+
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[load]\ncou=5\n") << false;
+    QTest::newRow("# comment in another section")
+        << QByteArray("[load]\ncou=5\n[notes]\n# by hand\n") << false;
+    QTest::newRow("line without = in another section")
+        << QByteArray("[load]\ncou=5\n[window]\nwide\n") << false;
+    QTest::newRow("section header left open") << QByteArray("[load]\ncou=5\n[broken\n") << false;
+    QTest::newRow("link to a plain text file") << QByteArray("some notes\nand more\n") << true;
+}
+
+void VisitCounterTest::damagedSettingsEndTheProgramUntouched()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, throughALink);
+
+    Form1Fixture f(false);
+    const QString settingsPath = f.store.filePath("adr");
+    const QString contentPath = throughALink ? f.folder.filePath("notes.txt") : settingsPath;
+    {
+        QFile file(contentPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    if (throughALink)
+        QVERIFY(QFile::link(contentPath, settingsPath));
+    const auto contentNow = [&contentPath] {
+        QFile file(contentPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    QVERIFY(!f.window->Form_Load());
+    QCOMPARE(f.dialogs.log(), QStringList{"message: Unknown/Unexpected Error. Quiting!"});
+    QCOMPARE(contentNow(), content);
+    // Every later start ends the same way, and the file stays as it was.
+    Form1 again(f.dialogs, f.store);
+    QVERIFY(!again.Form_Load());
+    QCOMPARE(contentNow(), content);
 }
 
 QTEST_MAIN(VisitCounterTest)

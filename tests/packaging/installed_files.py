@@ -149,8 +149,8 @@ class InstalledTreeChecks:
             # X11 desktops match windows to the entry by WM_CLASS, which Qt
             # takes from the application name.
             main_cpp = (Path(self.args.source_dir) / "main.cpp").read_text()
-            names = re.findall(r'setApplicationName\(\s*QStringLiteral\("([^"]+)"\)', main_cpp)
-            self.assertEqual(names, [entry["StartupWMClass"]])
+            self.assertRegex(main_cpp, r"setApplicationName\([^;]*\bapp::kName\b")
+            self.assertEqual(entry["StartupWMClass"], layout.name)
             # Wayland desktops match them by the desktop file name the
             # program declares: the generated app id, as the entry's name.
             self.assertRegex(main_cpp, r"setDesktopFileName\([^;]*\bapp::kId\b")

@@ -13,7 +13,8 @@ private slots:
     void palette_data();
     void palette();
     void fixedColours();
-    void systemColoursFollowThePalette();
+    void systemColoursAreClassicWhateverTheDesktop_data();
+    void systemColoursAreClassicWhateverTheDesktop();
     void twips();
     void labelsShowPlainText();
 };
@@ -47,17 +48,34 @@ void ColorsTwipsTest::fixedColours()
     QCOMPARE(platform::systemOrFixedColor(0x00FFC0FF), QColor(255, 192, 255));
 }
 
-void ColorsTwipsTest::systemColoursFollowThePalette()
+void ColorsTwipsTest::systemColoursAreClassicWhateverTheDesktop_data()
 {
-    const QPalette palette = QApplication::palette();
-    QCOMPARE(platform::systemOrFixedColor(platform::color::kWindow), palette.color(QPalette::Base));
-    QCOMPARE(platform::systemOrFixedColor(platform::color::kWindowText),
-             palette.color(QPalette::Text));
-    QCOMPARE(platform::systemOrFixedColor(platform::color::kButtonText),
-             palette.color(QPalette::ButtonText));
-    QCOMPARE(platform::systemOrFixedColor(platform::color::kButtonFace),
-             palette.color(QPalette::Button));
-    QCOMPARE(platform::systemOrFixedColor(platform::color::kMenu), palette.color(QPalette::Window));
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("menu") << platform::color::kMenu << QColor(192, 192, 192);
+    QTest::newRow("window") << platform::color::kWindow << QColor(255, 255, 255);
+    QTest::newRow("window text") << platform::color::kWindowText << QColor(0, 0, 0);
+    QTest::newRow("button face") << platform::color::kButtonFace << QColor(192, 192, 192);
+    QTest::newRow("button text") << platform::color::kButtonText << QColor(0, 0, 0);
+    QTest::newRow("highlight") << platform::color::kHighlight << QColor(0, 0, 128);
+    QTest::newRow("button shadow") << platform::color::kButtonShadow << QColor(128, 128, 128);
+}
+
+void ColorsTwipsTest::systemColoursAreClassicWhateverTheDesktop()
+{
+    QFETCH(quint32, value);
+    QFETCH(QColor, expected);
+    // A dark desktop scheme reaches the program as the application palette.
+    QPalette dark;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(40, 40, 40));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(230, 230, 230));
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark);
+    const QColor shown = platform::systemOrFixedColor(value);
+    QApplication::setPalette(before);
+    QCOMPARE(shown, expected);
 }
 
 void ColorsTwipsTest::twips()

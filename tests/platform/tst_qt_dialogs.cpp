@@ -1,6 +1,8 @@
 #include "ui/platform/qt_dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,8 @@ private slots:
     void markupInAMessageIsShownAsTyped();
     void inputReturnsTextExactlyAsTyped();
     void inputCancelReturnsEmpty();
+    void pastedAnswerComesBackWhole_data();
+    void pastedAnswerComesBackWhole();
 
 private:
     // Runs the action on the modal box once it shows, then checks it ran.
@@ -134,6 +138,43 @@ void QtDialogsTest::inputCancelReturnsEmpty()
 
     whenShown<QInputDialog>([](QInputDialog *box) { box->close(); });
     QCOMPARE(dialogs.input("prompt"), QString());
+}
+
+void QtDialogsTest::pastedAnswerComesBackWhole_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("one more than the field used to hold") << QString(32768, QLatin1Char('a'));
+    QString million;
+    million.reserve(1000000);
+    while (million.size() < 1000000)
+        million += QStringLiteral("sunny ");
+    million.truncate(1000000);
+    QTest::newRow("1,000,000 characters") << million;
+}
+
+void QtDialogsTest::pastedAnswerComesBackWhole()
+{
+    QFETCH(QString, answer);
+    platform::QtDialogs dialogs;
+    QApplication::clipboard()->setText(answer);
+    qint64 pastedAfterMs = -1;
+    whenShown<QInputDialog>([&pastedAfterMs](QInputDialog *box) {
+        auto *field = box->findChild<QLineEdit *>();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        field->repaint();
+        pastedAfterMs = clock.elapsed();
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    const QString returned = dialogs.input(QStringLiteral("Enter the place you love the most."));
+    qInfo("%lld characters pasted and shown in %lld ms", qint64(answer.size()), pastedAfterMs);
+    QCOMPARE(returned.size(), answer.size());
+    QVERIFY(returned == answer);
+    // About half a second here; a busy machine or the sanitizers take
+    // longer, a field that measured the whole text again and again would take
+    // minutes.
+    QVERIFY2(pastedAfterMs < 5000, qPrintable(QString::number(pastedAfterMs)));
 }
 
 QTEST_MAIN(QtDialogsTest)

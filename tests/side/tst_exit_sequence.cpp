@@ -1,5 +1,6 @@
 #include "assets/assets.h"
 #include "ui/platform/colors.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/label.h"
 #include "ui/platform/manual_clock.h"
@@ -54,7 +55,7 @@ private:
 void ExitSequenceTest::initTestCase()
 {
     assets::load();
-    platform::registerFontSubstitutions();
+    platform::applyClassicLook();
 }
 
 void ExitSequenceTest::init()

@@ -2,6 +2,7 @@
 #include "fixed_window_checks.h"
 #include "assets/assets.h"
 #include "ui/platform/colors.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/label.h"
 #include "ui/platform/manual_clock.h"
@@ -47,7 +48,7 @@ private slots:
 void Form2Test::initTestCase()
 {
     assets::load();
-    platform::registerFontSubstitutions();
+    platform::applyClassicLook();
 }
 
 void Form2Test::windowLooks()

@@ -2,6 +2,7 @@
 #include "fixed_window_checks.h"
 #include "assets/assets.h"
 #include "ui/platform/colors.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/label.h"
 #include "ui/platform/twips.h"
@@ -76,7 +77,7 @@ private:
 void Form4Test::initTestCase()
 {
     assets::load();
-    platform::registerFontSubstitutions();
+    platform::applyClassicLook();
 }
 
 void Form4Test::windowLooks()

@@ -3,6 +3,7 @@
 
 #include "assets/assets.h"
 #include "ui/main/form1.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/label.h"
 #include "ui/platform/settings_store.h"
@@ -106,7 +107,7 @@ void SoakTest::initTestCase()
     // program itself keeps.
     QPixmapCache::setCacheLimit(kPixmapCacheKiB);
     assets::load();
-    platform::registerFontSubstitutions();
+    platform::applyClassicLook();
 }
 
 QString SoakTest::shown() const

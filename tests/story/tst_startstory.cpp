@@ -1,11 +1,15 @@
 #include "assets/assets.h"
 #include "scripted_dialogs.h"
 #include "story_catcher.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/label.h"
+#include "ui/platform/twips.h"
 #include "ui/story/form3.h"
 #include "ui/story/startstory.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -30,6 +34,14 @@ const QStringList kPrompts = {
     QStringLiteral("Enter the place you love the most."),
 };
 const QStringList kExampleAnswers = {"Sam", "Lia", "lovely", "she", "Tom", "cool", "Rome"};
+
+// How long a story with a million-character answer may take to show. The
+// sanitizers slow laying out text down several times over.
+#ifdef AMBERDOOR_SANITIZED
+constexpr qint64 kLongStoryShowsWithinMs = 20000;
+#else
+constexpr qint64 kLongStoryShowsWithinMs = 5000;
+#endif
 
 // What one run shows up to and including prompt number `last` (1 to 7).
 QStringList runLog(int last)
@@ -73,6 +85,8 @@ private slots:
     void enterInTheStoryCalculatesAndEndsTheRun();
     void twoRunsGiveTwoWindows();
     void markupAnswersReachTheStoryAsTyped();
+    void millionCharacterAnswerReachesTheStoryWhole_data();
+    void millionCharacterAnswerReachesTheStoryWhole();
 
 private:
     // Runs the wizard over the owner, noting every calculation it asks for.
@@ -94,7 +108,7 @@ void StartStoryTest::initTestCase()
 {
     assets::load();
     QVERIFY(QFile::exists(assets::kHeart));
-    platform::registerFontSubstitutions();
+    platform::applyClassicLook();
 }
 
 void StartStoryTest::init()
@@ -349,6 +363,70 @@ void StartStoryTest::markupAnswersReachTheStoryAsTyped()
     QCOMPARE(catcher.seen().size(), 1);
     QCOMPARE(catcher.seen().first().starring, "Starring: " + bold + " and " + image);
     QVERIFY(catcher.seen().first().story.contains("go to <i>Rome</i> with me"));
+}
+
+void StartStoryTest::millionCharacterAnswerReachesTheStoryWhole_data()
+{
+    QTest::addColumn<int>("prompt"); // the one answered with a million characters
+    QTest::newRow("the crush's name") << 2;
+    QTest::newRow("the adjective") << 3;
+    QTest::newRow("the place") << 7;
+}
+
+void StartStoryTest::millionCharacterAnswerReachesTheStoryWhole()
+{
+    QFETCH(int, prompt);
+    QString million;
+    million.reserve(1000000);
+    while (million.size() < 1000000)
+        million += QStringLiteral("sunny ");
+    million.truncate(1000000);
+
+    ScriptedDialogs dialogs;
+    QStringList answers = kExampleAnswers;
+    answers[prompt - 1] = million;
+    dialogs.answerInputs(answers);
+    dialogs.answerMessages({Answer::Ok});
+    QElapsedTimer clock;
+    qint64 shownAfterMs = -1;
+    qint64 redrawMs = -1;
+    qint64 clickMs = -1;
+    QSize storySize;
+    StoryCatcher catcher([&](Form3 *window) {
+        shownAfterMs = clock.elapsed();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        storySize = window->findChild<platform::Label *>(QStringLiteral("lbl"))->size();
+        QElapsedTimer timer;
+        timer.start();
+        // Draws the whole window afresh, as when it is uncovered.
+        const QPixmap drawn = window->grab();
+        redrawMs = timer.elapsed();
+        QVERIFY(!drawn.isNull());
+        // The treatment button answers at once.
+        timer.restart();
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+        clickMs = timer.elapsed();
+    });
+
+    clock.start();
+    startstory(dialogs);
+    qInfo("the story window was up %lld ms after the last answer; drawing it afresh took %lld ms, "
+          "a click on its button %lld ms", shownAfterMs, redrawMs, clickMs);
+
+    QCOMPARE(catcher.seen().size(), 1);
+    const auto &seen = catcher.seen().first();
+    QVERIFY(seen.closedByAction);
+    QVERIFY(seen.story.contains(million));
+    if (prompt == 2)
+        QCOMPARE(seen.starring, "Starring: " + million + " and Sam");
+    // The story keeps its size and shows what fits.
+    QCOMPARE(storySize, platform::twipsRect(120, 840, 7005, 3105).size());
+    QCOMPARE(m_refocusCalls.size(), 1);
+    QCOMPARE(m_refocusCalls[0].name2, answers[1]);
+    QCOMPARE(m_refocusCalls[0].name3, answers[0]);
+    QVERIFY(shownAfterMs < kLongStoryShowsWithinMs);
+    QVERIFY(clickMs < 500);
 }
 
 QTEST_MAIN(StartStoryTest)

@@ -1,5 +1,6 @@
 #include "assets/assets.h"
 #include "ui/platform/colors.h"
+#include "ui/platform/classic_look.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/label.h"
 #include "ui/platform/twips.h"
@@ -112,7 +113,7 @@ void StoryWindowTest::initTestCase()
 {
     assets::load();
     QVERIFY(QFile::exists(assets::kHeart));
-    platform::registerFontSubstitutions();
+    platform::applyClassicLook();
 }
 
 void StoryWindowTest::windowAsDesigned()
@@ -181,7 +182,7 @@ void StoryWindowTest::controlsAsDesigned()
         QVERIFY(button->isDefault());
         // A standard button in the system colours, not in the window's black.
         for (const auto role : {QPalette::Button, QPalette::ButtonText, QPalette::Window})
-            QCOMPARE(button->palette().color(role), QApplication::palette(button).color(role));
+            QCOMPARE(button->palette().color(role), platform::classicPalette().color(role));
         return;
     }
     auto *label = qobject_cast<platform::Label *>(widget);

@@ -31,6 +31,15 @@ struct Form1Fixture
 
     const Form1Controls &c() const { return window->controls(); }
 
+    // Slides the gilded frame open, tick by tick of the slide timer, until
+    // both halves are out of sight. The slide turns the caption timer on.
+    void openFrame()
+    {
+        for (int tick = 0; tick < 100 && !(c().pic[0]->isHidden() && c().pic[1]->isHidden());
+             ++tick)
+            window->Timer1_Timer();
+    }
+
     // The percentage as the two digit labels show it, tens first, with the
     // sign when it shows.
     QString shown() const

@@ -42,6 +42,8 @@ void Form1::Timer1_Timer()
         movePic(0, m_picLeft[0] - kSlideStep);
     if (rightInSight)
         movePic(1, m_picLeft[1] + kSlideStep);
+    if (!m_coveredFocus.empty() && !picInSight(0) && !picInSight(1))
+        uncoverCalculator();
     // Once the frame is open, all that is left for this timer is to switch
     // the caption timer back on when it has switched itself off. Until then
     // its ticks would change nothing, so it rests rather than wake the

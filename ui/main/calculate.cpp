@@ -99,6 +99,7 @@ void Form1::setval()
     for (platform::Label *label : m_controls.Lblval) {
         QFont font = label->font();
         font.setPointSizeF(form1::kResultPoints);
+        font.setStretch(form1::kResultStretch);
         label->setFont(font);
     }
     m_controls.Lblval[2]->show();

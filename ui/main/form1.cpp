@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QLayout>
-#include <QMenuBar>
 
 #include <exception>
 
@@ -43,8 +42,7 @@ Form1::Form1(platform::Dialogs &dialogs, platform::SettingsStore &store,
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setClientHeight(form1::kDesignClientHeight);
 
-    const QPoint clientCorner(twipsToPixels(form1::kScreenLeft), twipsToPixels(form1::kScreenTop));
-    move(clientCorner.x(), std::max(0, clientCorner.y() - menuBar()->sizeHint().height()));
+    placeClientArea();
 
     connectControls();
 }
@@ -69,6 +67,18 @@ void Form1::setClientHeight(int twips)
         windowLayout->activate();
 }
 
+void Form1::placeClientArea()
+{
+    // The client area, below the menu bar, at its place on the screen. The
+    // place is asked for without the window manager's frame (setGeometry,
+    // not move), so the window manager puts its title bar and border around
+    // it rather than shifting it down and right by them.
+    const QPoint clientCorner(twipsToPixels(form1::kScreenLeft), twipsToPixels(form1::kScreenTop));
+    const int menuBarHeight = m_controls.client->y();
+    setGeometry(QRect(QPoint(clientCorner.x(), std::max(0, clientCorner.y() - menuBarHeight)),
+                      size()));
+}
+
 bool Form1::Form_Load()
 {
     try {
@@ -82,6 +92,7 @@ bool Form1::Form_Load()
         m_picLeft = {form1::kLeftHalf.left, form1::kRightHalf.left};
         platform::place(m_controls.pic[0], form1::kLeftHalf);
         platform::place(m_controls.pic[1], form1::kRightHalf);
+        coverCalculator();
         m_controls.Timer1->setEnabled(false);
         m_controls.Lblval[2]->hide();
         platform::setForeColor(m_controls.lblhead, platform::paletteColor(kDarkRed));

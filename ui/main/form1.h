@@ -5,6 +5,9 @@
 
 #include <QMainWindow>
 
+#include <utility>
+#include <vector>
+
 class StoryWizard;
 namespace platform {
 class Dialogs;
@@ -85,10 +88,14 @@ protected:
 private:
     void connectControls();
     void setClientHeight(int twips);
+    void placeClientArea();
     void showDigits(const QString &ones, const QString &tens);
     int shownPercentage() const;
     void movePic(int index, int left);
     bool picInSight(int index) const;
+    void coverCalculator();
+    void uncoverCalculator();
+    QWidget *firstControlInTabOrder() const;
     void Form_QueryUnload(QCloseEvent *event);
 
     platform::Dialogs &m_dialogs;
@@ -98,6 +105,9 @@ private:
     engine::SeenRecord m_seen;
     int m_clientHeightTwips = 0;
     std::array<int, 2> m_picLeft{};
+    // While the frame is closed: the controls under it, with the focus
+    // policies they get back once it has opened.
+    std::vector<std::pair<QWidget *, Qt::FocusPolicy>> m_coveredFocus;
     qint16 m_blinkcount = 0;
     int m_captionstep = 0;
     QString m_lblclkTag;

@@ -107,6 +107,9 @@ void createCalculatorArea(Form1Controls &c)
     c.pic[1] = addPicture(client, QStringLiteral("pic1"), assets::kFrameRight, form1::kRightHalf);
     c.pic[0] = addPicture(client, QStringLiteral("pic0"), assets::kFrameLeft, form1::kLeftHalf);
     for (PictureBox *half : c.pic) {
+        // Knocked on with the keyboard too: the left half holds the focus
+        // while the frame is closed.
+        half->setKeyboardClickable(true);
         half->setSingleBorder(true);
         setBackColor(half, systemOrFixedColor(color::kButtonFace));
         half->setToolTip(knock);
@@ -229,8 +232,9 @@ void describeControls(const Form1Controls &c)
 void setTabOrder(const Form1Controls &c)
 {
     // The controls that take the focus, in the window's keyboard order.
-    const std::array<QWidget *, 8> order = {c.list1, c.lovelbl, c.Picture4, c.Text1,
-                                            c.Text2, c.Command1, c.Command3, c.Picture1};
+    const std::array<QWidget *, 10> order = {c.pic[0],   c.list1, c.lovelbl,  c.pic[1],
+                                             c.Picture4, c.Text1, c.Text2,    c.Command1,
+                                             c.Command3, c.Picture1};
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }

@@ -25,6 +25,11 @@ inline constexpr platform::TwipsRect kRightHalf{2280, 0, 2363, 3495};
 
 inline constexpr qreal kHeadingPoints = 18;
 inline constexpr qreal kResultPoints = 25;
+// The result digits are narrowed (QFont::setStretch, in percent) so that a
+// ones caption of two characters, 10, fits the 435 twips between the ones
+// label's left edge and the "%" sign, and a tens caption of 10 the 525 twips
+// up to the ones digit, with a pixel to spare.
+inline constexpr int kResultStretch = 78;
 
 // Timer intervals, in milliseconds.
 inline constexpr int kSlideIntervalMs = 1;

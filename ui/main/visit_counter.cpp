@@ -21,18 +21,24 @@ const QString kKey = QStringLiteral("cou");
 void Form1::visitCounterStep()
 {
     namespace visits = engine::visits;
+    // The count is read, advanced and stored under the settings file's lock:
+    // copies of the program started at the same moment count one after the
+    // other, and every start counts once.
+    bool firstStart = false;
     qint16 count = visits::kFirstCount;
-    if (m_store.read(kApplication, kSection, kKey).isEmpty()) {
-        // A first start leaves the counter label as it was made.
-        m_store.write(kApplication, kSection, kKey, QString::number(count));
-    } else {
-        const auto stored = visits::parse(m_store.read(kApplication, kSection, kKey));
-        if (!stored)
+    m_store.update(kApplication, kSection, kKey, [&](const QString &stored) {
+        firstStart = stored.isEmpty();
+        if (firstStart)
+            return QString::number(count);
+        const auto value = visits::parse(stored);
+        if (!value)
             throw std::runtime_error("the stored visit count is not a number from -32768 to 32767");
-        count = visits::advance(*stored);
-        m_store.write(kApplication, kSection, kKey, QString::number(count));
+        count = visits::advance(*value);
+        return QString::number(count);
+    });
+    // A first start leaves the counter label as it was made.
+    if (!firstStart)
         m_controls.lblcou->setCaption(visits::fourDigits(count));
-    }
     setquote(qint16(visits::lastDigit(count)));
 }
 

@@ -23,10 +23,26 @@ void registerFontSubstitutions()
                                {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
 }
 
+int standInStretch(const QString &family)
+{
+    // Laid out in Liberation Sans and Serif at their own widths, the windows'
+    // texts need more room than their controls were designed with (the
+    // 105-character NOTE caption of the Logic window needs 476 pixels where
+    // its frame leaves 441, "SWEDISH" 51 where the list leaves 49), so these
+    // two stand-ins are narrowed until every text fits. The titling, rounded
+    // and handwriting faces stand in at their own widths.
+    if (family == face::kMsSansSerif)
+        return 94;
+    if (family == face::kTimesNewRoman || family == face::kMsSerif)
+        return 92;
+    return 100;
+}
+
 QFont makeFont(const QString &family, qreal points, unsigned style)
 {
     QFont font(family);
     font.setPointSizeF(points);
+    font.setStretch(standInStretch(family));
     font.setBold(style & Bold);
     font.setItalic(style & Italic);
     font.setUnderline(style & Underline);

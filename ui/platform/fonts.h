@@ -20,6 +20,12 @@ inline const QString kTwCenMt = QStringLiteral("Tw Cen MT");
 // Call once at start, before any window is made.
 void registerFontSubstitutions();
 
+// How wide the stand-in for a designed face is drawn, in percent of its own
+// width (QFont::setStretch): the stand-ins' letters take more room than the
+// designed faces' do on screen at the sizes the windows use, and every text
+// must fit the room its control was designed with.
+int standInStretch(const QString &family);
+
 enum FontStyle : unsigned {
     Regular = 0,
     Bold = 1u << 0,
@@ -27,6 +33,8 @@ enum FontStyle : unsigned {
     Underline = 1u << 2,
 };
 
+// A designed face at the size and style given, narrowed as its stand-in
+// needs.
 QFont makeFont(const QString &family, qreal points, unsigned style = Regular);
 
 // The windows' default face and size.

@@ -36,6 +36,9 @@ void Label::setSingleBorder()
 {
     setFrameShape(QFrame::Box);
     setLineWidth(1);
+    // The text starts right inside the line; QLabel would indent a bordered
+    // label's text by half an x, also from the top.
+    setIndent(0);
 }
 
 void Label::changeEvent(QEvent *event)

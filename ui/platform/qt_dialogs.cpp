@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+
+#include <limits>
 
 namespace platform {
 namespace {
@@ -64,6 +67,10 @@ QString QtDialogs::input(const QString &prompt)
     box.setLabelText(prompt);
     if (auto *label = box.findChild<QLabel *>())
         label->setTextFormat(Qt::PlainText);
+    // The field would cut a longer answer at 32,767 characters without a
+    // word: every answer comes back whole, as typed or pasted.
+    if (auto *field = box.findChild<QLineEdit *>())
+        field->setMaxLength(std::numeric_limits<int>::max());
     if (box.exec() != QDialog::Accepted)
         return QString();
     return box.textValue();

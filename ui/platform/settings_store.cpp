@@ -1,35 +1,55 @@
 #include "ui/platform/settings_store.h"
 
+#include "ui/platform/settings_lock.h"
+#include "ui/platform/settings_text.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace platform {
 namespace {
 
-void throwOnError(const QSettings &settings, const char *what)
-{
-    switch (settings.status()) {
-    case QSettings::NoError:
-        return;
-    case QSettings::AccessError:
-        throw SettingsError(std::string(what) + ": the settings file cannot be accessed");
-    case QSettings::FormatError:
-        throw SettingsError(std::string(what) + ": the settings file is malformed");
-    }
-    throw SettingsError(what);
-}
-
-void throwIfUnreadable(const QString &path)
+// The whole file, or nothing for a file that is not there yet. A link is
+// followed; one that leads nowhere is an error, not a missing file.
+QByteArray readWholeFile(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || !info.isReadable()))
+    if (!info.exists()) {
+        if (info.isSymLink())
+            throw SettingsError("the settings file is a link that leads nowhere");
+        return {};
+    }
+    if (!info.isFile() || !info.isReadable())
         throw SettingsError("the settings file cannot be read");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw SettingsError("the settings file cannot be read");
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw SettingsError("the settings file cannot be read");
+    return bytes;
 }
 
-QString key(const QString &section, const QString &name)
+// Writes a new file beside the old one and puts it in the old one's place
+// (through a link, in the place of the file it leads to): a reader, or a
+// copy killed halfway, finds the old text or the new, never a mix.
+void replaceWholeFile(const QString &path, const QByteArray &bytes)
 {
-    return section + QLatin1Char('/') + name;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw SettingsError("the settings file cannot be written");
+}
+
+QString textOf(const QVariant &value)
+{
+    if (!value.isValid())
+        return QString();
+    if (value.typeId() != QMetaType::QString)
+        throw SettingsError("a stored setting is not a text");
+    return value.toString();
 }
 
 } // namespace
@@ -45,46 +65,39 @@ SettingsStore::SettingsStore(const QString &folder)
 {
 }
 
-SettingsStore::~SettingsStore() = default;
-
 QString SettingsStore::filePath(const QString &application) const
 {
     return m_folder + QLatin1Char('/') + application + QStringLiteral(".conf");
 }
 
-QSettings &SettingsStore::open(const QString &application) const
-{
-    const QString path = filePath(application);
-    throwIfUnreadable(path);
-    auto &file = m_files[application];
-    if (!file)
-        file = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    return *file;
-}
-
 QString SettingsStore::read(const QString &application, const QString &section,
-                            const QString &name) const
+                            const QString &key) const
 {
-    QSettings &settings = open(application);
-    throwOnError(settings, "reading a setting");
-    const QVariant value = settings.value(key(section, name));
-    if (!value.isValid())
-        return QString();
-    if (value.typeId() != QMetaType::QString)
-        throw SettingsError("a stored setting is not a text");
-    return value.toString();
+    // Every change replaces the file in one step, so a read needs no lock.
+    const SettingsText text(readWholeFile(filePath(application)));
+    return textOf(text.value(section, key));
 }
 
 void SettingsStore::write(const QString &application, const QString &section,
-                          const QString &name, const QString &value)
+                          const QString &key, const QString &value)
 {
-    QSettings &settings = open(application);
-    // A malformed file would be rewritten without the lines that failed to
-    // parse: leave it alone instead.
-    throwOnError(settings, "writing a setting");
-    settings.setValue(key(section, name), value);
-    settings.sync();
-    throwOnError(settings, "writing a setting");
+    update(application, section, key, [&value](const QString &) { return value; });
+}
+
+QString SettingsStore::update(const QString &application, const QString &section,
+                              const QString &key,
+                              const std::function<QString(const QString &current)> &advance)
+{
+    // A folder that cannot take the new file fails at once, before any
+    // wait for a lock that could not be taken over anyway.
+    if (!QDir().mkpath(m_folder) || !QFileInfo(m_folder).isWritable())
+        throw SettingsError("the settings folder cannot be written");
+    const QString path = filePath(application);
+    const SettingsLock lock(path);
+    const SettingsText text(readWholeFile(path));
+    const QString next = advance(textOf(text.value(section, key)));
+    replaceWholeFile(path, text.withValue(section, key, next).bytes());
+    return next;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "ui/platform/widget_kit.h"
 
+#include "ui/platform/classic_look.h"
 #include "ui/platform/picture_box.h"
 #include "ui/platform/rendered_picture.h"
 #include "ui/platform/widget_colors.h"
@@ -93,6 +94,9 @@ void setUpFixedWindow(QWidget *window, const QString &caption, const QString &ic
     if (buttons == TitleBarButtons::MinimiseAndClose)
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
+    // The window's looks come from the program alone, never from the
+    // desktop's colour scheme.
+    window->setPalette(classicPalette());
     window->setWindowTitle(caption);
     window->setWindowIcon(pictureIcon(iconPath));
 }

@@ -73,7 +73,7 @@ QFrame *addLine(QWidget *parent, const QString &name, const TwipsRect &place);
 enum class TitleBarButtons { Close, MinimiseAndClose };
 
 // A window of fixed size: a title bar with its icon, caption and the given
-// buttons, never a maximise button.
+// buttons, never a maximise button. It wears the classic colours.
 void setUpFixedWindow(QWidget *window, const QString &caption, const QString &iconPath,
                       TitleBarButtons buttons);
 

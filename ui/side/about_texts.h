@@ -10,9 +10,7 @@ inline const QString kTitle = QStringLiteral("Amberdoor");
 inline const QString kCredit = QStringLiteral("Made with love, for everyone in love.");
 inline const QString kDistribution = QStringLiteral("Free to share with everyone you love.");
 inline const QString kHomePageLabel = QStringLiteral("HomePage:");
-// The "HomePage:" label in front overlaps the start of this row a little;
-// the blanks keep the address itself clear of it.
-inline const QString kHomePage = QStringLiteral("  amberdoor.example.org");
+inline const QString kHomePage = QStringLiteral("amberdoor.example.org");
 inline const QString kHomePageTip =
     QStringLiteral("Amberdoor's home on the web: https://amberdoor.example.org/");
 inline const QString kSecondHomePage = QStringLiteral("www.example.org/amberdoor");

@@ -5,7 +5,6 @@
 #include "ui/platform/widget_kit.h"
 #include "ui/story/story_text.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -31,16 +30,10 @@ LabelLook storyLook(quint32 back, const QFont &font)
 }
 
 // The window's black would reach the button through the palette; the button
-// keeps the system's own colours instead.
+// keeps the system's button face instead.
 void useSystemButtonColors(QPushButton *button)
 {
-    const QPalette system = QApplication::palette(button);
-    QPalette palette = button->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(group, role, system.color(group, role));
-    }
-    button->setPalette(palette);
+    setBackColor(button, systemOrFixedColor(color::kButtonFace));
 }
 
 void makeBold(QWidget *widget)
@@ -106,12 +99,14 @@ void Form3::story(const QString &nameur, const QString &name1, const QString &ad
 
     lbl1->setText(kClosingNote);
 
+    // Bold first: the Starring line sizes itself to its text once, in the
+    // font it shows, which for a very long answer takes a while.
+    makeBold(lbl);
+    makeBold(lbl2);
+
     // The crush is named first, the user second.
     lbl2->setCaption(QStringLiteral("Starring: ") + name1 + QStringLiteral(" and ") + nameur);
     lbl->setText(storyText);
-
-    makeBold(lbl);
-    makeBold(lbl2);
 }
 
 void Form3::keyPressEvent(QKeyEvent *event)

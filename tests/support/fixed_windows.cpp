@@ -50,6 +50,8 @@ FixedWindows::FixedWindows()
     stopTimers(main);
     main->show();
     m_exposed = QTest::qWaitForWindowExposed(main);
+    m_main.openFrame();
+    stopTimers(main);
     main->refocus(QStringLiteral("Kamiv"), QStringLiteral("India"));
     main->Command3_Click();
 

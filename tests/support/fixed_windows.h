@@ -14,8 +14,9 @@ class QWidget;
 
 // Every window of the program on show, filled in and held still: no timer
 // runs, so two looks at them, in two processes, see the same thing.
-// The main window has calculated Kamiv and India and shown everything with
-// MORE>>; the About and Logic windows and a story window stand over it.
+// The main window has opened its frame, calculated Kamiv and India and
+// shown everything with MORE>>; the About and Logic windows and a story
+// window stand over it.
 class FixedWindows
 {
 public:

@@ -1,0 +1,58 @@
+// One start of the program as far as its visit counter goes: the main window
+// is made and loaded with the user's settings ($XDG_CONFIG_HOME), as at
+// every start, but never shown. Tests start many of these at once.
+//
+// Prints "ready" once the window is made, then waits for a line on its input,
+// so that copies made one by one load at the same moment. Then prints
+// "counted <what lblcou shows> <ms>" or "load-error <ms>", the time being
+// that of the load alone. With --keep-counting it then goes on counting,
+// visit after visit, until it is killed.
+
+#include "scripted_dialogs.h"
+
+#include "assets/assets.h"
+#include "ui/main/form1.h"
+#include "ui/platform/label.h"
+#include "ui/platform/settings_store.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const bool keepCounting = QApplication::arguments().contains(QStringLiteral("--keep-counting"));
+    assets::load();
+    ScriptedDialogs dialogs;
+    platform::SettingsStore store;
+    Form1 window(dialogs, store);
+    std::cout << "ready" << std::endl;
+
+    std::string go;
+    std::getline(std::cin, go);
+    QElapsedTimer clock;
+    clock.start();
+    const bool loaded = window.Form_Load();
+    const qint64 tookMs = clock.elapsed();
+    if (!loaded) {
+        std::cout << "load-error " << tookMs << std::endl;
+        return EXIT_FAILURE;
+    }
+    std::cout << "counted " << window.controls().lblcou->text().toStdString() << ' ' << tookMs
+              << std::endl;
+
+    while (keepCounting) {
+        try {
+            window.visitCounterStep();
+        } catch (const std::exception &error) {
+            std::cout << "error " << error.what() << std::endl;
+            return EXIT_FAILURE;
+        }
+    }
+    return EXIT_SUCCESS;
+}
