@@ -121,7 +121,8 @@ void Form1LayoutTest::looksAtFirstShow()
     QCOMPARE(f.c().lblhead->text(), QStringLiteral("Love Calculator"));
     QCOMPARE(f.c().lblhead->font().pointSizeF(), 18.0);
     QVERIFY(f.c().lblhead->font().bold());
-    QCOMPARE(f.c().lblhead->font().family(), QStringLiteral("Felix Titling"));
+    QCOMPARE(f.c().lblhead->font().family(),
+             platform::installedFace(QStringLiteral("Felix Titling")));
     QCOMPARE(f.c().lblhead->palette().color(QPalette::WindowText), platform::paletteColor(4));
     QCOMPARE(f.c().lblclk->palette().color(QPalette::WindowText), platform::paletteColor(4));
     QCOMPARE(f.c().Command1->palette().color(QPalette::Button), platform::paletteColor(3));

@@ -9,7 +9,6 @@
 #include "ui/platform/settings_store.h"
 
 #include <QApplication>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,17 +19,15 @@
 
 namespace {
 
-constexpr int kRounds = 200;
-constexpr int kWarmUpRounds = 20;
+constexpr int kWarmUpRounds = 5;
+constexpr int kRounds = 200; // after the warm-up
 constexpr int kCalculationsPerRound = 5; // 1000 in all
 
-// The memory rule: once the warm-up rounds have filled the caches (fonts,
-// pictures, style), the resident memory may grow by less than 2 MiB per 100
-// further rounds, and by less than 1 MiB over the second half of them. A
-// window or its pictures left behind every round would cost far more.
-constexpr qint64 kGrowthKiBPer100Rounds = 2048;
-constexpr qint64 kSecondHalfGrowthKiB = 1024;
-constexpr int kPixmapCacheKiB = 1024;
+// The memory rule: once the warm-up rounds have filled what is filled once
+// (fonts, pictures, style), the resident memory ends the further rounds
+// within 1 MiB of where it was, with Qt's caches at their default sizes. A
+// window, a picture or a cache entry left behind every round costs more.
+constexpr qint64 kAllowedGrowthKiB = 1024;
 
 const QString kAboutTitle = QStringLiteral("About: Amberdoor.");
 const QString kStoryTitle = QStringLiteral("Your Zaroro ZareVuvur !!!!!!!!!!!!!!!");
@@ -100,12 +97,6 @@ private:
 
 void SoakTest::initTestCase()
 {
-    // The style keeps the pieces it has drawn in Qt's pixmap cache, up to
-    // 10 MiB by default, and every new story window (its button has a
-    // palette of its own) adds pieces until the cache is full. With a small
-    // cache the warm-up fills it, and what grows after that is what the
-    // program itself keeps.
-    QPixmapCache::setCacheLimit(kPixmapCacheKiB);
     assets::load();
     platform::applyClassicLook();
 }
@@ -169,17 +160,18 @@ void SoakTest::windowsAndCalculationsLeaveNothingBehind()
         for (int index = from; index < to && !QTest::currentTestFailed(); ++index)
             round(index);
     };
-    const int half = kWarmUpRounds + (kRounds - kWarmUpRounds) / 2;
+    const int end = kWarmUpRounds + kRounds;
+    const int half = kWarmUpRounds + kRounds / 2;
     runRounds(0, kWarmUpRounds);
     const qint64 afterWarmUp = residentKiB();
     runRounds(kWarmUpRounds, half);
     const qint64 atHalf = residentKiB();
-    runRounds(half, kRounds);
+    runRounds(half, end);
     const qint64 atEnd = residentKiB();
     m_window = nullptr;
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(m_dialogs.inputs(), 7 * kRounds);
+    QCOMPARE(m_dialogs.inputs(), 7 * end);
 
     qInfo("resident memory: %lld KiB after warm-up, %lld KiB halfway, %lld KiB at the end",
           afterWarmUp, atHalf, atEnd);
@@ -189,13 +181,10 @@ void SoakTest::windowsAndCalculationsLeaveNothingBehind()
     qInfo("resident memory not judged in a sanitized build");
 #else
     QVERIFY(afterWarmUp > 0);
-    const qint64 allowed = kGrowthKiBPer100Rounds * (kRounds - kWarmUpRounds) / 100;
-    QVERIFY2(atEnd - afterWarmUp < allowed,
+    QVERIFY2(atEnd - afterWarmUp < kAllowedGrowthKiB,
              qPrintable(QStringLiteral("grew %1 KiB after warm-up, allowed %2 KiB")
                             .arg(atEnd - afterWarmUp)
-                            .arg(allowed)));
-    QVERIFY2(atEnd - atHalf < kSecondHalfGrowthKiB,
-             qPrintable(QStringLiteral("grew %1 KiB over the second half").arg(atEnd - atHalf)));
+                            .arg(kAllowedGrowthKiB)));
 #endif
 }
 

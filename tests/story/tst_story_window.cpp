@@ -171,7 +171,9 @@ void StoryWindowTest::controlsAsDesigned()
     QVERIFY(widget);
     QCOMPARE(widget->geometry(),
              platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    QCOMPARE(widget->font().family(), family);
+    // The designed face, asked for by the name of its installed stand-in.
+    QCOMPARE(widget->font().families(), QStringList{platform::installedFace(family)});
+    QCOMPARE(widget->font().stretch(), platform::standInStretch(family));
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(widget->font().bold(), bool(style & platform::Bold));
     QCOMPARE(widget->font().italic(), bool(style & platform::Italic));

@@ -17,8 +17,13 @@ inline const QString kRondalo = QStringLiteral("Rondalo");
 inline const QString kTwCenMt = QStringLiteral("Tw Cen MT");
 } // namespace face
 
-// Call once at start, before any window is made.
+// Call once at start, before any window is made: finds which of each
+// designed face's stand-ins are installed.
 void registerFontSubstitutions();
+
+// The installed face that shows a designed face: its nearest stand-in, or
+// the face itself when it is installed or when none of its stand-ins is.
+QString installedFace(const QString &family);
 
 // How wide the stand-in for a designed face is drawn, in percent of its own
 // width (QFont::setStretch): the stand-ins' letters take more room than the
@@ -33,8 +38,8 @@ enum FontStyle : unsigned {
     Underline = 1u << 2,
 };
 
-// A designed face at the size and style given, narrowed as its stand-in
-// needs.
+// A designed face at the size and style given, asked for by the name of its
+// installed stand-in and narrowed as that needs.
 QFont makeFont(const QString &family, qreal points, unsigned style = Regular);
 
 // The windows' default face and size.

@@ -5,6 +5,7 @@
 #include <QSvgRenderer>
 
 #include <array>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -36,10 +37,23 @@ QPixmap renderedPicture(const QString &picturePath, qreal devicePixelRatio)
 
 QIcon pictureIcon(const QString &picturePath)
 {
-    QSvgRenderer renderer(picturePath);
+    // Every window with the same icon gets the very same pixmaps. The window
+    // system asks each new window's icon for its sizes, and Qt keeps what it
+    // hands over in its pixmap cache under the pixmap's own key: icons drawn
+    // afresh for every window would fill that cache with copies.
     QIcon icon;
-    for (int side : std::array{16, 32, 64})
-        icon.addPixmap(draw(renderer, QSize(side, side), 1));
+    std::optional<QSvgRenderer> renderer;
+    for (int side : std::array{16, 32, 64}) {
+        const QString key = QStringLiteral("amberdoor-icon:%1@%2").arg(picturePath).arg(side);
+        QPixmap pixmap;
+        if (!QPixmapCache::find(key, &pixmap)) {
+            if (!renderer)
+                renderer.emplace(picturePath);
+            pixmap = draw(*renderer, QSize(side, side), 1);
+            QPixmapCache::insert(key, pixmap);
+        }
+        icon.addPixmap(pixmap);
+    }
     return icon;
 }
 

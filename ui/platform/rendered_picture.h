@@ -15,7 +15,8 @@ namespace platform {
 // deviceIndependentSize() is the picture's size.
 QPixmap renderedPicture(const QString &picturePath, qreal devicePixelRatio);
 
-// A window icon of the picture, drawn at the usual icon sizes.
+// A window icon of the picture at the usual icon sizes, drawn once: every
+// icon of the same picture shares the same pixmaps.
 QIcon pictureIcon(const QString &picturePath);
 
 } // namespace platform

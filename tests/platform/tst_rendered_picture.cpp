@@ -1,0 +1,87 @@
+#include "assets/assets.h"
+#include "ui/platform/rendered_picture.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <QTest>
+
+// A picture is drawn once for each density and an icon once for each size;
+// after that every window that shows the picture or wears the icon gets the
+// very same pixmaps. Qt keeps what it hands to the window system in its
+// pixmap cache under each pixmap's own key, so pixmaps drawn afresh for
+// every window that opens would fill that cache with copies.
+class RenderedPictureTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { assets::load(); }
+    void pictureIsDrawnOnceForEachDensity_data();
+    void pictureIsDrawnOnceForEachDensity();
+    void iconsOfOnePictureShareTheirPixmaps_data();
+    void iconsOfOnePictureShareTheirPixmaps();
+};
+
+void RenderedPictureTest::pictureIsDrawnOnceForEachDensity_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qreal>("density");
+
+    QTest::newRow("heart") << assets::kHeart << 1.0;
+    QTest::newRow("heart at twice the density") << assets::kHeart << 2.0;
+    QTest::newRow("left frame half at 1.5") << assets::kFrameLeft << 1.5;
+    QTest::newRow("smiley") << assets::kSmiley << 1.0;
+}
+
+void RenderedPictureTest::pictureIsDrawnOnceForEachDensity()
+{
+    QFETCH(QString, path);
+    QFETCH(qreal, density);
+
+    const QPixmap first = platform::renderedPicture(path, density);
+    QVERIFY(!first.isNull());
+    QCOMPARE(first.devicePixelRatio(), density);
+    QCOMPARE(first.deviceIndependentSize(), QSizeF(QSvgRenderer(path).defaultSize()));
+    QCOMPARE(platform::renderedPicture(path, density).cacheKey(), first.cacheKey());
+
+    // Another density is another drawing.
+    const QPixmap other = platform::renderedPicture(path, density * 2);
+    QCOMPARE(other.devicePixelRatio(), density * 2);
+    QVERIFY(other.cacheKey() != first.cacheKey());
+}
+
+void RenderedPictureTest::iconsOfOnePictureShareTheirPixmaps_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("otherPath");
+
+    QTest::newRow("heart") << assets::kHeart << assets::kSmiley;
+    QTest::newRow("smiley") << assets::kSmiley << assets::kHeart;
+}
+
+void RenderedPictureTest::iconsOfOnePictureShareTheirPixmaps()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, otherPath);
+
+    const QIcon first = platform::pictureIcon(path);
+    const QIcon second = platform::pictureIcon(path);
+    const QIcon other = platform::pictureIcon(otherPath);
+    const QList<QSize> sizes = {QSize(16, 16), QSize(32, 32), QSize(64, 64)};
+    QCOMPARE(first.availableSizes(), sizes);
+    QCOMPARE(second.availableSizes(), sizes);
+    // What the window system is handed for each size, as it asks a new
+    // window's icon for it.
+    for (const QSize &size : sizes) {
+        const QPixmap pixmap = first.pixmap(size);
+        QCOMPARE(pixmap.size(), size);
+        QCOMPARE(second.pixmap(size).cacheKey(), pixmap.cacheKey());
+        QVERIFY(other.pixmap(size).cacheKey() != pixmap.cacheKey());
+        QVERIFY(other.pixmap(size).toImage() != pixmap.toImage());
+    }
+}
+
+QTEST_MAIN(RenderedPictureTest)
+#include "tst_rendered_picture.moc"
