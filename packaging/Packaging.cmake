@@ -8,6 +8,11 @@
 # Included from the top CMakeLists.txt once the amberdoor target exists.
 include(GNUInstallDirs)
 
+# Installing and packing take what has been built. Without this, every
+# install and every cpack run would first go over all the tree's targets,
+# tests included: seconds of make for nothing.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 # Debian keeps games in /usr/games, off the path of system programs.
 set(AMBERDOOR_INSTALL_GAMESDIR games CACHE STRING
     "Where the program is installed, relative to the prefix")
