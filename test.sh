@@ -26,9 +26,17 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/amberdoor-tests.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 mkdir -m 700 "$scratch/tmp" "$scratch/runtime"
 
+# The end-to-end checks spend most of their time waiting for windows to
+# appear, so one check more than there are cores keeps the cores busy. Under
+# the sanitizers every check needs its core.
+jobs=$(nproc)
+if [[ "$build_dir" == build-tests ]]; then
+  jobs=$((jobs + 1))
+fi
+
 cd "$build_dir"
 TMPDIR="$scratch/tmp" XDG_RUNTIME_DIR="$scratch/runtime" \
-  ctest --output-on-failure -j"$(nproc)"
+  ctest --output-on-failure -j"$jobs"
 
 left=$(find "$scratch/tmp" -mindepth 1 -maxdepth 1)
 if [[ -n "$left" ]]; then
