@@ -6,6 +6,7 @@
 static void initPictures()
 {
     Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(drawn_pictures);
 }
 
 namespace assets {

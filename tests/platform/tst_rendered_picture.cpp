@@ -1,7 +1,9 @@
 #include "assets/assets.h"
+#include "ui/platform/picture_drawing.h"
 #include "ui/platform/rendered_picture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -22,7 +24,26 @@ private slots:
     void pictureIsDrawnOnceForEachDensity();
     void iconsOfOnePictureShareTheirPixmaps_data();
     void iconsOfOnePictureShareTheirPixmaps();
+    void drawnAheadLooksAsDrawnNow_data();
+    void drawnAheadLooksAsDrawnNow();
+    void otherDensitiesAreDrawnNow();
 };
+
+namespace {
+
+QImage premultiplied(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage drawnNow(const QString &path, QSize size, qreal devicePixelRatio)
+{
+    QSvgRenderer picture(path);
+    return platform::drawPicture(picture, size.isValid() ? size : picture.defaultSize(),
+                                 devicePixelRatio);
+}
+
+} // namespace
 
 void RenderedPictureTest::pictureIsDrawnOnceForEachDensity_data()
 {
@@ -80,6 +101,56 @@ void RenderedPictureTest::iconsOfOnePictureShareTheirPixmaps()
         QCOMPARE(second.pixmap(size).cacheKey(), pixmap.cacheKey());
         QVERIFY(other.pixmap(size).cacheKey() != pixmap.cacheKey());
         QVERIFY(other.pixmap(size).toImage() != pixmap.toImage());
+    }
+}
+
+// The pictures the program shows at the usual densities, and its icons,
+// come from the build; each must be there and look exactly as the program
+// would draw it now, or a changed picture would show its old self.
+void RenderedPictureTest::drawnAheadLooksAsDrawnNow_data()
+{
+    QTest::addColumn<QString>("path");
+
+    const QStringList pictures = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.svg")});
+    QVERIFY(pictures.contains(QStringLiteral("heart.svg")));
+    QVERIFY(pictures.contains(QStringLiteral("frame_left.svg")));
+    for (const QString &picture : pictures)
+        QTest::newRow(qPrintable(picture)) << QStringLiteral(":/pictures/") + picture;
+}
+
+void RenderedPictureTest::drawnAheadLooksAsDrawnNow()
+{
+    QFETCH(QString, path);
+    const QString name = platform::pictureName(path);
+    const QDir drawn(QLatin1String(platform::kDrawnPictureFolder));
+
+    for (int ratio : {1, 2}) {
+        QVERIFY(drawn.exists(platform::drawnPictureName(name, ratio)));
+        const QPixmap shown = platform::renderedPicture(path, ratio);
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(QSvgRenderer(path).defaultSize()));
+        const QImage expected = drawnNow(path, {}, ratio);
+        QCOMPARE(shown.size(), expected.size());
+        QVERIFY2(premultiplied(shown.toImage()) == premultiplied(expected),
+                 qPrintable(QStringLiteral("%1 at %2x").arg(name).arg(ratio)));
+    }
+    const QIcon icon = platform::pictureIcon(path);
+    for (int side : {16, 32, 64}) {
+        QVERIFY(drawn.exists(platform::drawnIconName(name, side)));
+        const QImage expected = drawnNow(path, QSize(side, side), 1);
+        QVERIFY2(premultiplied(icon.pixmap(QSize(side, side)).toImage()) == premultiplied(expected),
+                 qPrintable(QStringLiteral("%1 icon at %2").arg(name).arg(side)));
+    }
+}
+
+void RenderedPictureTest::otherDensitiesAreDrawnNow()
+{
+    for (qreal ratio : {1.25, 1.5, 3.0}) {
+        const QPixmap shown = platform::renderedPicture(assets::kFrameRight, ratio);
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        // A size that is no whole number of device pixels is rounded.
+        QCOMPARE(shown.deviceIndependentSize().toSize(),
+                 QSvgRenderer(assets::kFrameRight).defaultSize());
+        QVERIFY(premultiplied(shown.toImage()) == premultiplied(drawnNow(assets::kFrameRight, {}, ratio)));
     }
 }
 

@@ -1,23 +1,31 @@
 #include "ui/platform/rendered_picture.h"
 
-#include <QPainter>
+#include "ui/platform/picture_drawing.h"
+
+#include <QFile>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
 #include <array>
-#include <optional>
+#include <cmath>
 
 namespace platform {
 namespace {
 
-QPixmap draw(QSvgRenderer &renderer, QSize size, qreal devicePixelRatio)
+// The picture as drawn ahead, or a null image when it was not.
+QImage drawnAhead(const QString &drawnName, qreal devicePixelRatio)
 {
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), size));
-    return pixmap;
+    const QString path = QStringLiteral("%1/%2").arg(QLatin1String(kDrawnPictureFolder), drawnName);
+    if (!QFile::exists(path))
+        return {};
+    QImage image(path, "PNG");
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+bool isWhole(qreal number)
+{
+    return number >= 1 && std::floor(number) == number;
 }
 
 } // namespace
@@ -28,8 +36,15 @@ QPixmap renderedPicture(const QString &picturePath, qreal devicePixelRatio)
         QStringLiteral("amberdoor-picture:%1@%2").arg(picturePath).arg(devicePixelRatio);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        QSvgRenderer renderer(picturePath);
-        pixmap = draw(renderer, renderer.defaultSize(), devicePixelRatio);
+        QImage image;
+        if (isWhole(devicePixelRatio))
+            image = drawnAhead(drawnPictureName(pictureName(picturePath), int(devicePixelRatio)),
+                               devicePixelRatio);
+        if (image.isNull()) {
+            QSvgRenderer picture(picturePath);
+            image = drawPicture(picture, picture.defaultSize(), devicePixelRatio);
+        }
+        pixmap = QPixmap::fromImage(image);
         QPixmapCache::insert(key, pixmap);
     }
     return pixmap;
@@ -42,14 +57,16 @@ QIcon pictureIcon(const QString &picturePath)
     // hands over in its pixmap cache under the pixmap's own key: icons drawn
     // afresh for every window would fill that cache with copies.
     QIcon icon;
-    std::optional<QSvgRenderer> renderer;
     for (int side : std::array{16, 32, 64}) {
         const QString key = QStringLiteral("amberdoor-icon:%1@%2").arg(picturePath).arg(side);
         QPixmap pixmap;
         if (!QPixmapCache::find(key, &pixmap)) {
-            if (!renderer)
-                renderer.emplace(picturePath);
-            pixmap = draw(*renderer, QSize(side, side), 1);
+            QImage image = drawnAhead(drawnIconName(pictureName(picturePath), side), 1);
+            if (image.isNull()) {
+                QSvgRenderer picture(picturePath);
+                image = drawPicture(picture, QSize(side, side), 1);
+            }
+            pixmap = QPixmap::fromImage(image);
             QPixmapCache::insert(key, pixmap);
         }
         icon.addPixmap(pixmap);
