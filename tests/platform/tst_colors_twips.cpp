@@ -17,6 +17,8 @@ private slots:
     void systemColoursAreClassicWhateverTheDesktop();
     void twips();
     void labelsShowPlainText();
+    void hiddenLabelSizesItselfWhenItShows_data();
+    void hiddenLabelSizesItselfWhenItShows();
 };
 
 void ColorsTwipsTest::palette_data()
@@ -99,6 +101,62 @@ void ColorsTwipsTest::labelsShowPlainText()
     QCOMPARE(label.textFormat(), Qt::PlainText);
     QCOMPARE(label.text(), QStringLiteral("<img src='/etc/hostname'>"));
     QCOMPARE(label.size(), label.sizeHint());
+}
+
+void ColorsTwipsTest::hiddenLabelSizesItselfWhenItShows_data()
+{
+    QTest::addColumn<bool>("labelHidden");
+    QTest::addColumn<bool>("frameHidden");
+    QTest::addColumn<bool>("fitsAtOnce");
+
+    QTest::newRow("in a shown frame, window not yet shown") << false << false << true;
+    QTest::newRow("hidden itself") << true << false << false;
+    QTest::newRow("in a hidden frame") << false << true << false;
+}
+
+// An auto-size label that would not show with its window measures its text
+// only when it shows, and then before anything is painted.
+void ColorsTwipsTest::hiddenLabelSizesItselfWhenItShows()
+{
+    QFETCH(bool, labelHidden);
+    QFETCH(bool, frameHidden);
+    QFETCH(bool, fitsAtOnce);
+
+    QWidget window;
+    window.resize(400, 200);
+    auto *frame = new QWidget(&window);
+    frame->setGeometry(0, 0, 400, 200);
+    frame->setHidden(frameHidden);
+    auto *label = new platform::Label(QString(), frame);
+    label->setHidden(labelHidden);
+    const QRect placed(10, 20, 3, 3);
+    label->setGeometry(placed);
+    label->setAutoSize(true);
+    label->setCaption(QStringLiteral("Amberdoor has been opened"));
+    QFont larger = label->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    label->setFont(larger);
+
+    if (fitsAtOnce) {
+        QCOMPARE(label->size(), label->sizeHint());
+        return;
+    }
+    QCOMPARE(label->geometry(), placed);
+
+    // Showing the window alone does not show the label.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(label->geometry(), placed);
+
+    label->show();
+    frame->show();
+    QCOMPARE(label->pos(), placed.topLeft());
+    QCOMPARE(label->size(), label->sizeHint());
+    QVERIFY(label->width() > placed.width());
+
+    // Once shown, it follows its text at once again.
+    label->setCaption(QStringLiteral("time(s)."));
+    QCOMPARE(label->size(), label->sizeHint());
 }
 
 QTEST_MAIN(ColorsTwipsTest)

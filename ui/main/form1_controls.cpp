@@ -54,8 +54,7 @@ void createCalculatorArea(Form1Controls &c)
                         {3120, 720, 780, 195}, pinkLabel());
     c.lblclk = addLabel<ClickableLabel>(
         client, QStringLiteral("lblclk"), QStringLiteral("Click Here"), {840, 600, 645, 180},
-        {.back = std::nullopt, .font = timesFont(6.75, Bold), .autoSize = true});
-    c.lblclk->hide();
+        {.back = std::nullopt, .font = timesFont(6.75, Bold), .autoSize = true, .hidden = true});
 
     LabelLook rightAligned = pinkLabel();
     rightAligned.alignment = Qt::AlignRight;
@@ -116,14 +115,25 @@ void createCalculatorArea(Form1Controls &c)
     }
 }
 
+// The frames below the calculator show only when the window grows to show
+// them. They are made hidden, so that what is in them is measured when it
+// first shows rather than before the window first appears.
+QGroupBox *addLowerFrame(QWidget *client, const QString &name, const QString &caption,
+                         const TwipsRect &place, const QFont &font)
+{
+    QGroupBox *frame = addFrame(client, name, caption, place, font, color::kPink);
+    frame->hide();
+    return frame;
+}
+
 void createLowerFrames(Form1Controls &c)
 {
     QWidget *client = c.client;
     const QFont times825 = timesFont(8.25);
 
-    c.Frame2 = addFrame(client, QStringLiteral("Frame2"),
-                        QStringLiteral("\"LOVE\" in other langauges, worldwide....."),
-                        {120, 3480, 4455, 855}, times825, color::kPink);
+    c.Frame2 = addLowerFrame(client, QStringLiteral("Frame2"),
+                             QStringLiteral("\"LOVE\" in other langauges, worldwide....."),
+                             {120, 3480, 4455, 855}, times825);
     c.list1 = new QComboBox(c.Frame2);
     c.list1->setObjectName(QStringLiteral("list1"));
     c.list1->setEditable(false);
@@ -134,8 +144,8 @@ void createLowerFrames(Form1Controls &c)
                            {2400, 360, 975, 285}, color::kPink);
     c.lovelbl->setFont(defaultFont());
 
-    c.Frame3 = addFrame(client, QStringLiteral("Frame3"), QStringLiteral("Counter"),
-                        {120, 4440, 4455, 735}, timesFont(9), color::kPink);
+    c.Frame3 = addLowerFrame(client, QStringLiteral("Frame3"), QStringLiteral("Counter"),
+                             {120, 4440, 4455, 735}, timesFont(9));
     c.Label5 = addLabel(c.Frame3, QStringLiteral("Label5"),
                         QStringLiteral("Amberdoor has been opened"), {360, 360, 2520, 195},
                         blueLabel(std::nullopt));
@@ -149,8 +159,8 @@ void createLowerFrames(Form1Controls &c)
     c.Label3 = addLabel(c.Frame3, QStringLiteral("Label3"), QStringLiteral("time(s)."),
                         {3600, 360, 495, 195}, blueLabel(std::nullopt));
 
-    c.Frame4 = addFrame(client, QStringLiteral("Frame4"), QStringLiteral("LOVE Story"),
-                        {120, 5280, 4455, 615}, times825, color::kPink);
+    c.Frame4 = addLowerFrame(client, QStringLiteral("Frame4"), QStringLiteral("LOVE Story"),
+                             {120, 5280, 4455, 615}, times825);
     LabelLook centredBlue = blueLabel();
     centredBlue.alignment = Qt::AlignHCenter;
     c.Label6 = addLabel(c.Frame4, QStringLiteral("Label6"),
@@ -163,8 +173,8 @@ void createLowerFrames(Form1Controls &c)
                                         storyLink);
     c.Label7->setCursor(Qt::PointingHandCursor);
 
-    c.Frame5 = addFrame(client, QStringLiteral("Frame5"), QStringLiteral("LOVE Quote"),
-                        {120, 6000, 4455, 975}, times825, color::kPink);
+    c.Frame5 = addLowerFrame(client, QStringLiteral("Frame5"), QStringLiteral("LOVE Quote"),
+                             {120, 6000, 4455, 975}, times825);
     LabelLook quoteLine = centredBlue;
     quoteLine.autoSize = false;
     c.lblq = addLabel(c.Frame5, QStringLiteral("lblq"), QStringLiteral("You are simply the best,"),

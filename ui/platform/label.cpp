@@ -4,6 +4,20 @@
 #include <QMouseEvent>
 
 namespace platform {
+namespace {
+
+// Whether the widget shows whenever its window shows: neither it nor any
+// container up to the window is hidden.
+bool showsWithItsWindow(const QWidget *widget)
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget->isHidden())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 Label::Label(const QString &text, QWidget *parent)
     : QLabel(parent)
@@ -48,10 +62,22 @@ void Label::changeEvent(QEvent *event)
         fitToText();
 }
 
+void Label::showEvent(QShowEvent *event)
+{
+    QLabel::showEvent(event);
+    if (m_fitWhenShown)
+        fitToText();
+}
+
 void Label::fitToText()
 {
+    m_fitWhenShown = false;
     if (!m_autoSize)
         return;
+    if (!showsWithItsWindow(this)) {
+        m_fitWhenShown = true;
+        return;
+    }
     if (wordWrap()) {
         resize(width(), heightForWidth(width()));
         return;

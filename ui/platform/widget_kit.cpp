@@ -17,6 +17,7 @@ void setUpLabel(Label *label, const QString &name, const QString &text, const Tw
                 const LabelLook &look)
 {
     label->setObjectName(name);
+    label->setHidden(look.hidden);
     place(label, rect);
     if (look.back)
         setBackColor(label, systemOrFixedColor(*look.back));

@@ -37,6 +37,8 @@ struct LabelLook
     bool autoSize = false;
     bool wordWrap = false;
     bool border = false;
+    // Made hidden, for the window to show when the time comes.
+    bool hidden = false;
 };
 
 void setUpLabel(Label *label, const QString &name, const QString &text, const TwipsRect &place,
