@@ -1,4 +1,5 @@
 #include "ui/platform/colors.h"
+#include "ui/platform/frame.h"
 #include "ui/platform/label.h"
 #include "ui/platform/twips.h"
 
@@ -19,6 +20,7 @@ private slots:
     void labelsShowPlainText();
     void hiddenLabelSizesItselfWhenItShows_data();
     void hiddenLabelSizesItselfWhenItShows();
+    void hiddenFrameMeasuresItsCaptionWhenItShows();
 };
 
 void ColorsTwipsTest::palette_data()
@@ -157,6 +159,34 @@ void ColorsTwipsTest::hiddenLabelSizesItselfWhenItShows()
     // Once shown, it follows its text at once again.
     label->setCaption(QStringLiteral("time(s)."));
     QCOMPARE(label->size(), label->sizeHint());
+}
+
+// A frame makes room for its caption: a hidden one does so for a new font
+// when it shows, as a shown one does at once.
+void ColorsTwipsTest::hiddenFrameMeasuresItsCaptionWhenItShows()
+{
+    QWidget window;
+    window.resize(400, 400);
+    auto *shown = new platform::Frame(QStringLiteral("Counter"), &window);
+    auto *hidden = new platform::Frame(QStringLiteral("Counter"), &window);
+    shown->setGeometry(0, 0, 300, 150);
+    hidden->setGeometry(0, 200, 300, 150);
+    hidden->hide();
+    const QMargins before = hidden->contentsMargins();
+    QFont large = hidden->font();
+    large.setPointSizeF(large.pointSizeF() * 3);
+    shown->setFont(large);
+    hidden->setFont(large);
+
+    QVERIFY(shown->contentsMargins().top() > before.top());
+    QCOMPARE(hidden->contentsMargins(), before);
+    QCOMPARE(hidden->font(), large);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(hidden->contentsMargins(), before);
+    hidden->show();
+    QCOMPARE(hidden->contentsMargins(), shown->contentsMargins());
 }
 
 QTEST_MAIN(ColorsTwipsTest)

@@ -42,8 +42,10 @@ void createCalculatorArea(Form1Controls &c)
     // line runs from x 0 to 4560, both ends included.
     c.Line1 = addLine(client, QStringLiteral("Line1"), {0, 0, 4560 + kTwipsPerPixel, kTwipsPerPixel});
 
+    // Made at the size the window's load gives it, so that the heading is
+    // measured, and its font loaded, once.
     LabelLook heading{.back = std::nullopt,
-                      .font = makeFont(face::kFelixTitling, kDefaultPoints, Bold),
+                      .font = makeFont(face::kFelixTitling, form1::kHeadingPoints, Bold),
                       .alignment = Qt::AlignHCenter,
                       .autoSize = true};
     c.lblhead = addLabel(client, QStringLiteral("lblhead"), QStringLiteral("Love Calculator"),
@@ -116,13 +118,15 @@ void createCalculatorArea(Form1Controls &c)
 }
 
 // The frames below the calculator show only when the window grows to show
-// them. They are made hidden, so that what is in them is measured when it
-// first shows rather than before the window first appears.
+// them. They are made hidden before they take their fonts, so that they and
+// what is in them are measured when they first show rather than before the
+// window first appears.
 QGroupBox *addLowerFrame(QWidget *client, const QString &name, const QString &caption,
                          const TwipsRect &place, const QFont &font)
 {
-    QGroupBox *frame = addFrame(client, name, caption, place, font, color::kPink);
+    QGroupBox *frame = addFrame(client, name, caption, place, defaultFont(), color::kPink);
     frame->hide();
+    frame->setFont(font);
     return frame;
 }
 

@@ -1,23 +1,11 @@
 #include "ui/platform/label.h"
 
+#include "ui/platform/shows_with_window.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 
 namespace platform {
-namespace {
-
-// Whether the widget shows whenever its window shows: neither it nor any
-// container up to the window is hidden.
-bool showsWithItsWindow(const QWidget *widget)
-{
-    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
-        if (widget->isHidden())
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 Label::Label(const QString &text, QWidget *parent)
     : QLabel(parent)

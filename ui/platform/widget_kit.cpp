@@ -1,6 +1,7 @@
 #include "ui/platform/widget_kit.h"
 
 #include "ui/platform/classic_look.h"
+#include "ui/platform/frame.h"
 #include "ui/platform/picture_box.h"
 #include "ui/platform/rendered_picture.h"
 #include "ui/platform/widget_colors.h"
@@ -17,7 +18,9 @@ void setUpLabel(Label *label, const QString &name, const QString &text, const Tw
                 const LabelLook &look)
 {
     label->setObjectName(name);
-    label->setHidden(look.hidden);
+    // Showing a control that was never shown would measure it at once.
+    if (look.hidden)
+        label->hide();
     place(label, rect);
     if (look.back)
         setBackColor(label, systemOrFixedColor(*look.back));
@@ -46,7 +49,7 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
 QGroupBox *addFrame(QWidget *parent, const QString &name, const QString &caption,
                     const TwipsRect &rect, const QFont &font, std::optional<quint32> back)
 {
-    auto *frame = new QGroupBox(caption, parent);
+    auto *frame = new Frame(caption, parent);
     frame->setObjectName(name);
     place(frame, rect);
     frame->setFont(font);
