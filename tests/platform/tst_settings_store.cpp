@@ -1,16 +1,17 @@
 #include "ui/platform/settings_store.h"
+#include "ui/platform/settings_lock.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <thread>
 
 using platform::SettingsError;
@@ -181,8 +182,12 @@ void SettingsStoreTest::damagedFileIsNeitherReadNorChanged()
     else
         QCOMPARE(readFile(contentPath), content);
     QCOMPARE(QFileInfo(settingsPath).isSymLink(), form != "file");
-    // No lock and no half-written copy is left behind.
-    QCOMPARE(folderListing(dir.path()), listing);
+    // No half-written copy is left behind; the lock file stays for the next
+    // start, held by nobody.
+    QStringList after = folderListing(dir.path());
+    after.removeOne(QStringLiteral("adr.conf.lock"));
+    QCOMPARE(after, listing);
+    platform::SettingsLock free(settingsPath, std::chrono::milliseconds(0));
 }
 
 void SettingsStoreTest::onlyTheEntryChanges_data()
@@ -286,6 +291,7 @@ void SettingsStoreTest::lockIsNeverWaitedOnLong_data()
     QTest::newRow("left by a copy no longer running") << "dead owner" << true << 0 << 1000;
     QTest::newRow("empty, left by a copy killed while making it") << "empty" << true << 0 << 1000;
     QTest::newRow("garbled") << "garbled" << true << 0 << 1000;
+    QTest::newRow("left read-only") << "read-only" << true << 0 << 1000;
     // Waited for while another copy holds it.
     QTest::newRow("held by a running copy for 300 ms") << "held briefly" << true << 250 << 3000;
     // The load error within a few seconds.
@@ -305,7 +311,7 @@ void SettingsStoreTest::lockIsNeverWaitedOnLong()
     writeFile(dir.filePath("adr.conf"), before);
     const QString lockPath = dir.filePath("adr.conf.lock");
 
-    QLockFile holder(lockPath);
+    std::optional<platform::SettingsLock> holder;
     std::thread release;
     if (lock == "dead owner") {
         QProcess gone;
@@ -319,14 +325,17 @@ void SettingsStoreTest::lockIsNeverWaitedOnLong()
         writeFile(lockPath, "");
     } else if (lock == "garbled") {
         writeFile(lockPath, "\x01\x02 not a lock \xFF\n\n\n");
+    } else if (lock == "read-only") {
+        writeFile(lockPath, "");
+        QVERIFY(QFile::setPermissions(lockPath, QFile::ReadOwner));
     } else if (lock == "folder") {
         QVERIFY(QDir(dir.path()).mkdir("adr.conf.lock"));
     } else {
-        QVERIFY(holder.tryLock(0));
+        holder.emplace(dir.filePath("adr.conf"));
         if (lock == "held briefly")
             release = std::thread([&holder] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                holder.unlock();
+                holder.reset();
             });
     }
 
@@ -349,9 +358,14 @@ void SettingsStoreTest::lockIsNeverWaitedOnLong()
     QCOMPARE(counted, counts);
     QVERIFY2(tookMs >= atLeastMs && tookMs <= atMostMs, qPrintable(QString::number(tookMs)));
     QCOMPARE(readFile(dir.filePath("adr.conf")), counts ? QByteArray("[load]\ncou=6\n") : before);
-    // A lock that another copy holds is never taken from it.
+    // A lock that another copy holds is never taken from it; one that was
+    // had is let go of.
     if (lock == "held")
-        QVERIFY(holder.isLocked() && QFileInfo::exists(lockPath));
+        QVERIFY_THROWS_EXCEPTION(SettingsError,
+                                 platform::SettingsLock(dir.filePath("adr.conf"),
+                                                        std::chrono::milliseconds(0)));
+    else if (counts)
+        platform::SettingsLock(dir.filePath("adr.conf"), std::chrono::milliseconds(0));
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)
