@@ -47,6 +47,9 @@ void applyClassicLook()
     registerFontSubstitutions();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setPalette(classicPalette());
+    // Menus, message and input boxes and tooltips in the face the windows
+    // speak in, rather than in the desktop's.
+    QApplication::setFont(defaultFont());
     // Tooltips keep a palette of their own, which a platform theme sets.
     QToolTip::setPalette(classicPalette());
 }
