@@ -2,6 +2,7 @@
 #include "app_info.h"
 #include "assets/assets.h"
 #include "ui/main/form1.h"
+#include "ui/main/visit.h"
 #include "ui/platform/classic_look.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/rendered_picture.h"
@@ -12,6 +13,9 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <functional>
+#include <future>
+#include <utility>
 
 int main(int argc, char *argv[])
 {
@@ -31,8 +35,12 @@ int main(int argc, char *argv[])
 
     platform::QtDialogs dialogs;
     platform::SettingsStore store;
+    // The visit is counted while the window is being made: taking the
+    // settings file's lock, reading and writing it wait on the disk.
+    std::future<Visit> visit =
+        std::async(std::launch::async | std::launch::deferred, takeVisit, std::ref(store));
     Form1 window(dialogs, store);
-    if (!window.Form_Load())
+    if (!window.Form_Load(std::move(visit)))
         return EXIT_FAILURE;
     dialogs.setFallbackParent(&window);
 

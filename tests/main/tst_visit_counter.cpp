@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <functional>
+#include <future>
+
 namespace {
 
 const QString kFirstLines[] = {
@@ -46,6 +49,8 @@ private slots:
     void unreadableCountEndsTheProgram();
     void damagedSettingsEndTheProgramUntouched_data();
     void damagedSettingsEndTheProgramUntouched();
+    void visitTakenWhileTheWindowIsMade_data();
+    void visitTakenWhileTheWindowIsMade();
 };
 
 void VisitCounterTest::startCounts_data()
@@ -182,6 +187,44 @@ void VisitCounterTest::damagedSettingsEndTheProgramUntouched()
     Form1 again(f.dialogs, f.store);
     QVERIFY(!again.Form_Load());
     QCOMPARE(contentNow(), content);
+}
+
+void VisitCounterTest::visitTakenWhileTheWindowIsMade_data()
+{
+    QTest::addColumn<QString>("stored"); // null: no entry at all
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("first start") << QString() << true << "0" << "0001";
+    QTest::newRow("8") << "8" << true << "9" << "0009";
+    QTest::newRow("not a number") << "abc" << false << "abc" << "0001";
+}
+
+// As the program starts: the visit is taken on a thread of its own while
+// the window is being made, and the window's load waits for it.
+void VisitCounterTest::visitTakenWhileTheWindowIsMade()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, loads);
+    QFETCH(QString, written);
+    QFETCH(QString, label);
+
+    QTemporaryDir folder;
+    platform::SettingsStore store(folder.path());
+    if (!stored.isNull())
+        store.write("adr", "load", "cou", stored);
+    ScriptedDialogs dialogs;
+    std::future<Visit> visit = std::async(std::launch::async, takeVisit, std::ref(store));
+    Form1 window(dialogs, store);
+
+    QCOMPARE(window.Form_Load(std::move(visit)), loads);
+    QCOMPARE(store.read("adr", "load", "cou"), written);
+    QCOMPARE(window.controls().lblcou->text(), label);
+    if (loads)
+        QVERIFY(dialogs.shown().isEmpty());
+    else
+        QCOMPARE(dialogs.log(), QStringList{"message: Unknown/Unexpected Error. Quiting!"});
 }
 
 QTEST_MAIN(VisitCounterTest)

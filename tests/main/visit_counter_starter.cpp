@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
 
     while (keepCounting) {
         try {
-            window.visitCounterStep();
+            window.visitCounterStep(takeVisit(store));
         } catch (const std::exception &error) {
             std::cout << "error " << error.what() << std::endl;
             return EXIT_FAILURE;

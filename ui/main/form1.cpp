@@ -79,7 +79,7 @@ void Form1::placeClientArea()
                       size()));
 }
 
-bool Form1::Form_Load()
+bool Form1::Form_Load(std::future<Visit> visit)
 {
     try {
         using platform::palette::kDarkCyan;
@@ -100,7 +100,7 @@ bool Form1::Form_Load()
         QFont headFont = m_controls.lblhead->font();
         headFont.setPointSizeF(form1::kHeadingPoints);
         m_controls.lblhead->setFont(headFont);
-        visitCounterStep();
+        visitCounterStep(visit.valid() ? visit.get() : takeVisit(m_store));
         return true;
     } catch (const std::exception &) {
         // Nothing else may happen on the way out: no timer, no close handling.

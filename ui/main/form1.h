@@ -2,9 +2,11 @@
 
 #include "engine/seen_record.h"
 #include "ui/main/form1_controls.h"
+#include "ui/main/visit.h"
 
 #include <QMainWindow>
 
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -31,8 +33,10 @@ public:
     ~Form1() override;
 
     // Runs once before the window first shows. False when loading failed:
-    // the load error has been shown and the program should end.
-    bool Form_Load();
+    // the load error has been shown and the program should end. The visit
+    // is counted here, or, when given, was taken while the window was being
+    // made (takeVisit() on a thread of its own) and is waited for here.
+    bool Form_Load(std::future<Visit> visit = {});
 
     const Form1Controls &controls() const { return m_controls; }
     const engine::SeenRecord &seenRecord() const { return m_seen; }
@@ -47,7 +51,7 @@ public:
     void setmood();
 
     // Visit counter and quote of the day.
-    void visitCounterStep();
+    void visitCounterStep(const Visit &visit);
     void setquote(qint16 digit);
 
     // Animations.

@@ -2,6 +2,7 @@
 // picks the quote of the day.
 
 #include "ui/main/form1.h"
+#include "ui/main/visit.h"
 
 #include "engine/quotes.h"
 #include "engine/visit_count.h"
@@ -18,28 +19,29 @@ const QString kKey = QStringLiteral("cou");
 
 } // namespace
 
-void Form1::visitCounterStep()
+Visit takeVisit(platform::SettingsStore &store)
 {
     namespace visits = engine::visits;
-    // The count is read, advanced and stored under the settings file's lock:
-    // copies of the program started at the same moment count one after the
-    // other, and every start counts once.
-    bool firstStart = false;
-    qint16 count = visits::kFirstCount;
-    m_store.update(kApplication, kSection, kKey, [&](const QString &stored) {
-        firstStart = stored.isEmpty();
-        if (firstStart)
-            return QString::number(count);
+    Visit visit{.firstStart = false, .count = visits::kFirstCount};
+    store.update(kApplication, kSection, kKey, [&visit](const QString &stored) {
+        visit.firstStart = stored.isEmpty();
+        if (visit.firstStart)
+            return QString::number(visit.count);
         const auto value = visits::parse(stored);
         if (!value)
             throw std::runtime_error("the stored visit count is not a number from -32768 to 32767");
-        count = visits::advance(*value);
-        return QString::number(count);
+        visit.count = visits::advance(*value);
+        return QString::number(visit.count);
     });
+    return visit;
+}
+
+void Form1::visitCounterStep(const Visit &visit)
+{
     // A first start leaves the counter label as it was made.
-    if (!firstStart)
-        m_controls.lblcou->setCaption(visits::fourDigits(count));
-    setquote(qint16(visits::lastDigit(count)));
+    if (!visit.firstStart)
+        m_controls.lblcou->setCaption(engine::visits::fourDigits(visit.count));
+    setquote(qint16(engine::visits::lastDigit(visit.count)));
 }
 
 void Form1::setquote(qint16 digit)

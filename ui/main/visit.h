@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace platform {
+class SettingsStore;
+}
+
+// One start of the program, as the user's settings count it.
+struct Visit
+{
+    // Nothing was stored yet: the counter keeps the text it was made with.
+    bool firstStart = false;
+    qint16 count = 0;
+};
+
+// Reads, advances and stores the visit count, all under the settings file's
+// lock, so that copies started at the same moment count one after the
+// other. Throws when the settings cannot be read or written, or when the
+// stored count is not a number from -32768 to 32767; the file is then left
+// as it was.
+//
+// It touches nothing but the store, so it may run on a thread of its own
+// while the window is being made: taking the lock, reading and writing wait
+// on the disk.
+Visit takeVisit(platform::SettingsStore &store);
