@@ -28,26 +28,39 @@ bool isWhole(qreal number)
     return number >= 1 && std::floor(number) == number;
 }
 
+// The picture from the pixmap cache, or else as drawn ahead under the given
+// name (none: not drawn ahead), or else drawn from the SVG over `size`
+// (invalid: the picture's own size); then kept in the cache under `key`.
+QPixmap cachedPicture(const QString &key, const QString &picturePath, const QString &drawnName,
+                      QSize size, qreal devicePixelRatio)
+{
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    QImage image;
+    if (!drawnName.isEmpty())
+        image = drawnAhead(drawnName, devicePixelRatio);
+    if (image.isNull()) {
+        QSvgRenderer picture(picturePath);
+        image = drawPicture(picture, size.isValid() ? size : picture.defaultSize(),
+                            devicePixelRatio);
+    }
+    pixmap = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
 } // namespace
 
 QPixmap renderedPicture(const QString &picturePath, qreal devicePixelRatio)
 {
-    const QString key =
-        QStringLiteral("amberdoor-picture:%1@%2").arg(picturePath).arg(devicePixelRatio);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        QImage image;
-        if (isWhole(devicePixelRatio))
-            image = drawnAhead(drawnPictureName(pictureName(picturePath), int(devicePixelRatio)),
-                               devicePixelRatio);
-        if (image.isNull()) {
-            QSvgRenderer picture(picturePath);
-            image = drawPicture(picture, picture.defaultSize(), devicePixelRatio);
-        }
-        pixmap = QPixmap::fromImage(image);
-        QPixmapCache::insert(key, pixmap);
-    }
-    return pixmap;
+    const QString drawnName =
+        isWhole(devicePixelRatio)
+            ? drawnPictureName(pictureName(picturePath), int(devicePixelRatio))
+            : QString();
+    return cachedPicture(
+        QStringLiteral("amberdoor-picture:%1@%2").arg(picturePath).arg(devicePixelRatio),
+        picturePath, drawnName, QSize(), devicePixelRatio);
 }
 
 QIcon pictureIcon(const QString &picturePath)
@@ -57,20 +70,10 @@ QIcon pictureIcon(const QString &picturePath)
     // hands over in its pixmap cache under the pixmap's own key: icons drawn
     // afresh for every window would fill that cache with copies.
     QIcon icon;
-    for (int side : std::array{16, 32, 64}) {
-        const QString key = QStringLiteral("amberdoor-icon:%1@%2").arg(picturePath).arg(side);
-        QPixmap pixmap;
-        if (!QPixmapCache::find(key, &pixmap)) {
-            QImage image = drawnAhead(drawnIconName(pictureName(picturePath), side), 1);
-            if (image.isNull()) {
-                QSvgRenderer picture(picturePath);
-                image = drawPicture(picture, QSize(side, side), 1);
-            }
-            pixmap = QPixmap::fromImage(image);
-            QPixmapCache::insert(key, pixmap);
-        }
-        icon.addPixmap(pixmap);
-    }
+    for (int side : std::array{16, 32, 64})
+        icon.addPixmap(cachedPicture(
+            QStringLiteral("amberdoor-icon:%1@%2").arg(picturePath).arg(side), picturePath,
+            drawnIconName(pictureName(picturePath), side), QSize(side, side), 1));
     return icon;
 }
 
