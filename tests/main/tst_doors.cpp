@@ -81,6 +81,8 @@ void DoorsTest::aboutAndLogicOpenModalOverTheWindow()
     Form1Fixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    // Counted with every control of the window made, the lower frames' too.
+    f.c();
     const int windowsBefore = int(QApplication::topLevelWidgets().size());
     QSignalSpy closes(f.window.get(), &Form1::closeAccepted);
 

@@ -78,7 +78,7 @@ void Form1LayoutTest::controlsStandAtTheirPlaces()
     QFETCH(QString, name);
     QFETCH(QRect, twips);
     Form1Fixture f;
-    auto *control = f.window->findChild<QWidget *>(name);
+    auto *control = f.c().client->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
 }

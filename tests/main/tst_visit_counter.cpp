@@ -43,6 +43,8 @@ private slots:
     void startCounts_data();
     void startCounts();
     void successiveStartsCount();
+    void counterFrameMadeBeforeOrAfterTheLoad_data();
+    void counterFrameMadeBeforeOrAfterTheLoad();
     void setquoteRows_data();
     void setquoteRows();
     void unreadableCountEndsTheProgram_data();
@@ -104,6 +106,34 @@ void VisitCounterTest::successiveStartsCount()
     }
     // The fixture's own start wrote 0.
     QCOMPARE(labels, (QStringList{"0001", "0002", "0003", "0004"}));
+}
+
+void VisitCounterTest::counterFrameMadeBeforeOrAfterTheLoad_data()
+{
+    QTest::addColumn<bool>("madeFirst");
+    QTest::newRow("made before the load") << true;
+    QTest::newRow("made when the window grows") << false;
+}
+
+// The counter and the quote are in a frame that the window makes only when
+// it is needed: whenever that is, it shows what the load has counted.
+void VisitCounterTest::counterFrameMadeBeforeOrAfterTheLoad()
+{
+    QFETCH(bool, madeFirst);
+    Form1Fixture f(false);
+    f.store.write("adr", "load", "cou", "8");
+    if (madeFirst) {
+        // Until the load, what the labels were made with.
+        QCOMPARE(f.c().lblcou->text(), QStringLiteral("0001"));
+        QCOMPARE(f.c().lblq->text(), kFirstLines[0]);
+        QCOMPARE(f.c().lblq1->text(), kSecondLines[0]);
+    }
+    QVERIFY(f.window->Form_Load());
+    f.window->Command3_Click();
+    QVERIFY(f.c().Frame3->isVisibleTo(f.window.get()));
+    QCOMPARE(f.c().lblcou->text(), QStringLiteral("0009"));
+    QCOMPARE(f.c().lblq->text(), kFirstLines[4]);
+    QCOMPARE(f.c().lblq1->text(), kSecondLines[4]);
 }
 
 void VisitCounterTest::setquoteRows_data()

@@ -153,6 +153,8 @@ void SoakTest::windowsAndCalculationsLeaveNothingBehind()
     QVERIFY(window.Form_Load());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // At full height, as a user leaves it who has seen all of it.
+    window.Command3_Click();
     m_window = &window;
     m_windowsBefore = int(QApplication::topLevelWidgets().size());
 

@@ -40,7 +40,7 @@ Form1::Form1(platform::Dialogs &dialogs, platform::SettingsStore &store,
     // The window takes the size of its menu bar and client area, and the user
     // cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setClientHeight(form1::kDesignClientHeight);
+    sizeClient(form1::kDesignClientHeight);
 
     placeClientArea();
 
@@ -54,17 +54,49 @@ Form1::~Form1()
     disconnect(m_text2LostFocus, nullptr, this, nullptr);
 }
 
-void Form1::setClientHeight(int twips)
+const Form1Controls &Form1::controls()
+{
+    makeLowerFrames();
+    return m_controls;
+}
+
+void Form1::makeLowerFrames()
+{
+    if (m_controls.Frame2)
+        return;
+    createLowerFrames(m_controls);
+    connect(m_controls.list1, &QComboBox::activated, this, &Form1::List1_Click);
+    connect(m_controls.Label7, &platform::ClickableLabel::clicked, this, &Form1::Label7_Click);
+    showCounterAndQuote();
+    showLowerFrames(m_clientHeightTwips > form1::kStartClientHeight);
+}
+
+void Form1::showLowerFrames(bool shown)
+{
+    // Frames below the visible part stay out of the keyboard's and screen
+    // reader's way until the window grows to show them.
+    if (!m_controls.Frame2)
+        return;
+    for (QWidget *frame : {m_controls.Frame2, m_controls.Frame3, m_controls.Frame4,
+                           m_controls.Frame5})
+        frame->setVisible(shown);
+}
+
+void Form1::sizeClient(int twips)
 {
     m_clientHeightTwips = twips;
     m_controls.client->setFixedSize(twipsToPixels(form1::kClientWidth), twipsToPixels(twips));
-    // Frames below the visible part stay out of the keyboard's and screen
-    // reader's way until the window grows to show them.
-    for (QWidget *frame : {m_controls.Frame2, m_controls.Frame3, m_controls.Frame4,
-                           m_controls.Frame5})
-        frame->setVisible(twips > form1::kStartClientHeight);
     if (QLayout *windowLayout = layout())
         windowLayout->activate();
+}
+
+void Form1::setClientHeight(int twips)
+{
+    const bool lowerFramesInSight = twips > form1::kStartClientHeight;
+    if (lowerFramesInSight)
+        makeLowerFrames();
+    showLowerFrames(lowerFramesInSight);
+    sizeClient(twips);
 }
 
 void Form1::placeClientArea()
@@ -125,7 +157,6 @@ void Form1::connectControls()
     connect(c.Timer3, &platform::Timer::tick, this, &Form1::Timer3_Timer);
 
     connect(c.Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(c.list1, &QComboBox::activated, this, &Form1::List1_Click);
     connect(c.mnucou, &QAction::triggered, this, &Form1::mnucou_Click);
     connect(c.mnuquo, &QAction::triggered, this, &Form1::mnuquo_Click);
     connect(c.mnuhelp, &QAction::triggered, this, &Form1::mnuhelp_Click);
@@ -133,7 +164,6 @@ void Form1::connectControls()
     connect(c.Picture1, &platform::PictureBox::clicked, this, &Form1::Picture1_Click);
     connect(c.Picture4, &platform::PictureBox::clicked, this, &Form1::Picture4_Click);
     connect(c.lblclk, &platform::ClickableLabel::clicked, this, &Form1::lblclk_Click);
-    connect(c.Label7, &platform::ClickableLabel::clicked, this, &Form1::Label7_Click);
     connect(c.mnustory, &QAction::triggered, this, &Form1::mnustory_Click);
 
     connect(c.mnuabout, &QAction::triggered, this, &Form1::mnuabout_Click);

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <future>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,7 +39,10 @@ public:
     // made (takeVisit() on a thread of its own) and is waited for here.
     bool Form_Load(std::future<Visit> visit = {});
 
-    const Form1Controls &controls() const { return m_controls; }
+    // Every control by its design name. The frames below the calculator
+    // are made when the window first grows to show them; asking for the
+    // controls makes them at once, hidden while the window is not that tall.
+    const Form1Controls &controls();
     const engine::SeenRecord &seenRecord() const { return m_seen; }
 
     int clientHeightTwips() const { return m_clientHeightTwips; }
@@ -91,6 +95,10 @@ protected:
 
 private:
     void connectControls();
+    void makeLowerFrames();
+    void showLowerFrames(bool shown);
+    void showCounterAndQuote();
+    void sizeClient(int twips);
     void setClientHeight(int twips);
     void placeClientArea();
     void showDigits(const QString &ones, const QString &tens);
@@ -105,6 +113,12 @@ private:
     platform::Dialogs &m_dialogs;
     platform::SettingsStore &m_store;
     Form1Controls m_controls;
+
+    // What the counter and quote labels are to show, kept for them until
+    // they are made; until the load has set them, the labels show what they
+    // were made with.
+    QString m_counterText;
+    std::optional<qint16> m_quoteDigit;
 
     engine::SeenRecord m_seen;
     int m_clientHeightTwips = 0;

@@ -130,7 +130,7 @@ QGroupBox *addLowerFrame(QWidget *client, const QString &name, const QString &ca
     return frame;
 }
 
-void createLowerFrames(Form1Controls &c)
+void buildLowerFrames(Form1Controls &c)
 {
     QWidget *client = c.client;
     const QFont times825 = timesFont(8.25);
@@ -227,7 +227,6 @@ void describeControls(const Form1Controls &c)
     c.Picture1->setAccessibleName(QStringLiteral("Heart: the summer love story"));
     c.Picture4->setAccessibleName(QStringLiteral("Arrow: the summer love story"));
     c.lblclk->setAccessibleDescription(QStringLiteral("Opens the summer love story"));
-    c.Label7->setAccessibleDescription(QStringLiteral("Opens the summer love story"));
     // Its caption types itself out again and again; a screen reader says
     // the whole of it once.
     c.Command3->setAccessibleName(QStringLiteral("MORE>>"));
@@ -235,22 +234,38 @@ void describeControls(const Form1Controls &c)
         QStringLiteral("Shows love in other languages, the counter, the story and the quote"));
     c.pic[0]->setAccessibleName(QStringLiteral("Left half of the frame: knock to open"));
     c.pic[1]->setAccessibleName(QStringLiteral("Right half of the frame: knock to open"));
+}
+
+void describeLowerControls(const Form1Controls &c)
+{
     c.list1->setAccessibleName(QStringLiteral("Language"));
     // On Linux a list box is named by its chosen entry; the description says
     // what the entries are.
     c.list1->setAccessibleDescription(QStringLiteral("Language of the word for love"));
     c.lovelbl->setAccessibleName(QStringLiteral("LOVE in the chosen language"));
     c.lblcou->setAccessibleDescription(QStringLiteral("Number of times opened"));
+    c.Label7->setAccessibleDescription(QStringLiteral("Opens the summer love story"));
 }
 
-void setTabOrder(const Form1Controls &c)
+template<std::size_t N>
+void setTabOrder(const std::array<QWidget *, N> &order)
 {
-    // The controls that take the focus, in the window's keyboard order.
-    const std::array<QWidget *, 10> order = {c.pic[0],   c.list1, c.lovelbl,  c.pic[1],
-                                             c.Picture4, c.Text1, c.Text2,    c.Command1,
-                                             c.Command3, c.Picture1};
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+// The controls that take the focus, in the window's keyboard order; the
+// language list and its word come between the two halves of the frame once
+// they are made.
+void setTabOrder(const Form1Controls &c)
+{
+    setTabOrder(std::array<QWidget *, 8>{c.pic[0], c.pic[1], c.Picture4, c.Text1, c.Text2,
+                                         c.Command1, c.Command3, c.Picture1});
+}
+
+void setLowerTabOrder(const Form1Controls &c)
+{
+    setTabOrder(std::array<QWidget *, 4>{c.pic[0], c.list1, c.lovelbl, c.pic[1]});
 }
 
 } // namespace
@@ -264,7 +279,6 @@ Form1Controls createForm1Controls(QMainWindow *window, ManualClock *clock)
     window->setCentralWidget(c.client);
 
     createCalculatorArea(c);
-    createLowerFrames(c);
     createMenus(window, c);
     setTabOrder(c);
     describeControls(c);
@@ -276,4 +290,11 @@ Form1Controls createForm1Controls(QMainWindow *window, ManualClock *clock)
     c.Timer2 = new Timer(form1::kOpeningDelayMs, true, window, clock);
     c.Timer3 = new Timer(form1::kCaptionIntervalMs, false, window, clock);
     return c;
+}
+
+void createLowerFrames(Form1Controls &c)
+{
+    buildLowerFrames(c);
+    setLowerTabOrder(c);
+    describeLowerControls(c);
 }

@@ -9,5 +9,12 @@ class ManualClock;
 
 // Creates the main window's controls at their places, with their looks,
 // stacking, menus, keyboard order and timers; the timers run on the clock
-// given, or on real time.
+// given, or on real time. The frames below the calculator are left for
+// createLowerFrames().
 Form1Controls createForm1Controls(QMainWindow *window, platform::ManualClock *clock);
+
+// Creates the frames below the calculator and what is in them, hidden, and
+// takes their controls into the window's keyboard order. Nothing in them
+// shows at the window's start height, so the window makes them only when it
+// first grows to show them, or when they are asked for.
+void createLowerFrames(Form1Controls &c);
