@@ -13,6 +13,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include <initializer_list>
+
 using namespace platform;
 
 namespace {
@@ -247,11 +249,15 @@ void describeLowerControls(const Form1Controls &c)
     c.Label7->setAccessibleDescription(QStringLiteral("Opens the summer love story"));
 }
 
-template<std::size_t N>
-void setTabOrder(const std::array<QWidget *, N> &order)
+// Each control in the list takes the focus after the one before it.
+void chainTabOrder(std::initializer_list<QWidget *> order)
 {
-    for (std::size_t i = 0; i + 1 < order.size(); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
+    QWidget *previous = nullptr;
+    for (QWidget *next : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 // The controls that take the focus, in the window's keyboard order; the
@@ -259,13 +265,13 @@ void setTabOrder(const std::array<QWidget *, N> &order)
 // they are made.
 void setTabOrder(const Form1Controls &c)
 {
-    setTabOrder(std::array<QWidget *, 8>{c.pic[0], c.pic[1], c.Picture4, c.Text1, c.Text2,
-                                         c.Command1, c.Command3, c.Picture1});
+    chainTabOrder({c.pic[0], c.pic[1], c.Picture4, c.Text1, c.Text2, c.Command1, c.Command3,
+                   c.Picture1});
 }
 
 void setLowerTabOrder(const Form1Controls &c)
 {
-    setTabOrder(std::array<QWidget *, 4>{c.pic[0], c.list1, c.lovelbl, c.pic[1]});
+    chainTabOrder({c.pic[0], c.list1, c.lovelbl, c.pic[1]});
 }
 
 } // namespace
