@@ -4,6 +4,7 @@
 #include "ui/main/form1.h"
 #include "ui/main/visit.h"
 #include "ui/platform/classic_look.h"
+#include "ui/platform/font_configuration.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/rendered_picture.h"
 #include "ui/platform/settings_store.h"
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
 {
     if (const auto code = app::handleCommandLine(argc, argv))
         return *code;
+    // Read while the application connects to the display.
+    std::future<void> fontConfiguration = platform::readFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(app::kName));
     QApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
@@ -30,6 +33,7 @@ int main(int argc, char *argv[])
     // closes.
     QApplication::setQuitOnLastWindowClosed(false);
     assets::load();
+    fontConfiguration.wait();
     platform::applyClassicLook();
     QApplication::setWindowIcon(platform::pictureIcon(assets::kHeart));
 
