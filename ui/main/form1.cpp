@@ -62,7 +62,7 @@ const Form1Controls &Form1::controls()
 
 void Form1::makeLowerFrames()
 {
-    if (m_controls.Frame2)
+    if (lowerFramesMade())
         return;
     createLowerFrames(m_controls);
     connect(m_controls.list1, &QComboBox::activated, this, &Form1::List1_Click);
@@ -75,7 +75,7 @@ void Form1::showLowerFrames(bool shown)
 {
     // Frames below the visible part stay out of the keyboard's and screen
     // reader's way until the window grows to show them.
-    if (!m_controls.Frame2)
+    if (!lowerFramesMade())
         return;
     for (QWidget *frame : {m_controls.Frame2, m_controls.Frame3, m_controls.Frame4,
                            m_controls.Frame5})

@@ -95,6 +95,7 @@ protected:
 
 private:
     void connectControls();
+    bool lowerFramesMade() const { return m_controls.Frame2 != nullptr; }
     void makeLowerFrames();
     void showLowerFrames(bool shown);
     void showCounterAndQuote();

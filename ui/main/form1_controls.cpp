@@ -121,8 +121,8 @@ void createCalculatorArea(Form1Controls &c)
 
 // The frames below the calculator show only when the window grows to show
 // them. They are made hidden before they take their fonts, so that they and
-// what is in them are measured when they first show rather than before the
-// window first appears.
+// what is in them are measured once, in their own fonts, when they first
+// show.
 QGroupBox *addLowerFrame(QWidget *client, const QString &name, const QString &caption,
                          const TwipsRect &place, const QFont &font)
 {

@@ -54,7 +54,7 @@ void Form1::setquote(qint16 digit)
 // been made yet; they show what was kept for them once they are.
 void Form1::showCounterAndQuote()
 {
-    if (!m_controls.Frame3)
+    if (!lowerFramesMade())
         return;
     if (!m_counterText.isEmpty())
         m_controls.lblcou->setCaption(m_counterText);
