@@ -34,8 +34,6 @@ public:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
         environment.insert(QStringLiteral("HOME"), configHome);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), configHome + QStringLiteral("/run"));
-        // Scratch files of a killed copy stay with the test's own folder.
-        environment.insert(QStringLiteral("TMPDIR"), configHome);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -195,6 +193,11 @@ void SimultaneousStartsTest::copiesKilledWhileCountingLeaveAReadableCount()
     qInfo("%d kills, the count reached %d; the start after them took %s ms", kKills, lastCount,
           qPrintable(words[2]));
     QVERIFY(words[2].toInt() < 1000);
+    // Whatever scratch files the kills left, that start cleared them away.
+    QVERIFY(next.process().waitForFinished());
+    QCOMPARE(QDir(home.filePath("amberdoor")).entryList(QDir::AllEntries | QDir::Hidden
+                                                        | QDir::NoDotAndDotDot),
+             QStringList({"adr.conf", "adr.conf.lock"}));
 }
 
 void SimultaneousStartsTest::staleLockInAReadOnlyFolderGivesTheLoadError()

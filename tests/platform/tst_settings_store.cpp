@@ -36,6 +36,9 @@ private slots:
     void textsReadBackAsStored_data();
     void textsReadBackAsStored();
     void linkToSettingsIsFollowed();
+    void temporaryFolderIsNeverUsed_data();
+    void temporaryFolderIsNeverUsed();
+    void scratchFilesLeftByAKilledCopyAreRemoved();
     void lockIsNeverWaitedOnLong_data();
     void lockIsNeverWaitedOnLong();
 
@@ -278,6 +281,85 @@ void SettingsStoreTest::linkToSettingsIsFollowed()
     }), QStringLiteral("6"));
     QVERIFY(QFileInfo(dir.filePath("amberdoor/adr.conf")).isSymLink());
     QCOMPARE(readFile(target), QByteArray("[load]\ncou=6\n"));
+}
+
+void SettingsStoreTest::temporaryFolderIsNeverUsed_data()
+{
+    QTest::addColumn<QString>("temporaryFolder");
+
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("a plain file in its place") << "plain file";
+    QTest::newRow("empty and writable") << "empty";
+}
+
+void SettingsStoreTest::temporaryFolderIsNeverUsed()
+{
+    QFETCH(QString, temporaryFolder);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("settings"));
+    const QString settings = dir.filePath("settings");
+    writeFile(settings + "/adr.conf", "[load]\ncou=5\n");
+    const QString temporary = dir.filePath("tmp");
+    if (temporaryFolder == "plain file")
+        writeFile(temporary, "in the way");
+    else if (temporaryFolder == "empty")
+        QVERIFY(QDir(dir.path()).mkdir("tmp"));
+
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.toLocal8Bit());
+    SettingsStore store(settings);
+    QString counted;
+    try {
+        counted = store.update("adr", "load", "cou", [](const QString &stored) {
+            return QString::number(stored.toInt() + 1);
+        });
+    } catch (const SettingsError &error) {
+        counted = QString::fromUtf8(error.what());
+    }
+    const QString readBack = store.read("adr", "load", "cou");
+    qputenv("TMPDIR", oldTemporary);
+
+    QCOMPARE(counted, QStringLiteral("6"));
+    QCOMPARE(readBack, QStringLiteral("6"));
+    if (temporaryFolder == "empty")
+        QCOMPARE(folderListing(temporary), QStringList());
+    QCOMPARE(folderListing(settings), QStringList({"adr.conf", "adr.conf.lock"}));
+}
+
+void SettingsStoreTest::scratchFilesLeftByAKilledCopyAreRemoved()
+{
+    // A copy killed while checking or writing the file leaves a scratch file
+    // named as QSaveFile names its own: the file's name and six characters.
+    // Such files are cleared away by the next change and never read; files
+    // that only look alike stay.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("elsewhere"));
+    writeFile(dir.filePath("elsewhere/real.conf"), "[load]\ncou=5\n");
+    QVERIFY(QFile::link(dir.filePath("elsewhere/real.conf"), dir.filePath("adr.conf")));
+    const QStringList leftovers{"adr.conf.Ab12Cd", "adr.conf.zzzzzz"};
+    for (const QString &name : leftovers)
+        writeFile(dir.filePath(name), "[load]\ncou=99\n");
+    writeFile(dir.filePath("elsewhere/real.conf.QwErTy"), "[load]\ncou=");
+    const QStringList lookalikes{"adr.conf.bak", "adr.conf.Ab12Cd7", "adr.conf.a-b_cd",
+                                 "other.conf.Ab12Cd", "notes.txt"};
+    for (const QString &name : lookalikes)
+        writeFile(dir.filePath(name), "kept");
+
+    SettingsStore store(dir.path());
+    QCOMPARE(store.update("adr", "load", "cou", [](const QString &stored) {
+        return QString::number(stored.toInt() + 1);
+    }), QStringLiteral("6"));
+
+    QStringList expected = lookalikes;
+    expected << "adr.conf" << "adr.conf.lock" << "elsewhere";
+    expected.sort();
+    QStringList left = folderListing(dir.path());
+    left.sort();
+    QCOMPARE(left, expected);
+    QCOMPARE(folderListing(dir.filePath("elsewhere")), QStringList{"real.conf"});
+    for (const QString &name : lookalikes)
+        QCOMPARE(readFile(dir.filePath(name)), QByteArray("kept"));
 }
 
 void SettingsStoreTest::lockIsNeverWaitedOnLong_data()

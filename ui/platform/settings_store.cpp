@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -43,6 +44,30 @@ void replaceWholeFile(const QString &path, const QByteArray &bytes)
         throw SettingsError("the settings file cannot be written");
 }
 
+// Removes the scratch files that a copy killed while checking or writing
+// the settings file left beside it (or beside the file a link leads to):
+// the file's name and six letters or digits more. Called under the lock,
+// when no running copy has one of its own.
+void removeLeftoverScratchFiles(const QString &path)
+{
+    QStringList besides{path};
+    const QFileInfo info(path);
+    if (info.isSymLink() && info.exists())
+        besides << info.canonicalFilePath();
+    for (const QString &settingsFile : std::as_const(besides)) {
+        const QFileInfo file(settingsFile);
+        const QRegularExpression scratchName(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+        QDir folder = file.dir();
+        const QStringList candidates = folder.entryList(
+            {file.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &name : candidates) {
+            if (scratchName.match(name).hasMatch())
+                folder.remove(name);
+        }
+    }
+}
+
 QString textOf(const QVariant &value)
 {
     if (!value.isValid())
@@ -74,7 +99,8 @@ QString SettingsStore::read(const QString &application, const QString &section,
                             const QString &key) const
 {
     // Every change replaces the file in one step, so a read needs no lock.
-    const SettingsText text(readWholeFile(filePath(application)));
+    const QString path = filePath(application);
+    const SettingsText text(readWholeFile(path), path);
     return textOf(text.value(section, key));
 }
 
@@ -94,7 +120,8 @@ QString SettingsStore::update(const QString &application, const QString &section
         throw SettingsError("the settings folder cannot be written");
     const QString path = filePath(application);
     const SettingsLock lock(path);
-    const SettingsText text(readWholeFile(path));
+    removeLeftoverScratchFiles(path);
+    const SettingsText text(readWholeFile(path), path);
     const QString next = advance(textOf(text.value(section, key)));
     replaceWholeFile(path, text.withValue(section, key, next).bytes());
     return next;

@@ -70,9 +70,9 @@ QByteArray keyOf(const QByteArray &entryBody)
 // Every entry of the text as QSettings reads it. QSettings wants a file, and
 // a fresh one each time: it remembers a file it has read, and with it
 // whether it found fault with it.
-QVariantMap readAsQSettings(const QByteArray &bytes)
+QVariantMap readAsQSettings(const QByteArray &bytes, const QString &settingsFile)
 {
-    QTemporaryFile file;
+    QTemporaryFile file(settingsFile + QStringLiteral(".XXXXXX"));
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
         throw SettingsError("the settings cannot be checked: no room for a scratch copy");
     QSettings settings(file.fileName(), QSettings::IniFormat);
@@ -167,8 +167,9 @@ QString entryKey(const QString &section, const QString &key)
 
 } // namespace
 
-SettingsText::SettingsText(QByteArray bytes)
+SettingsText::SettingsText(QByteArray bytes, const QString &settingsFile)
     : m_bytes(std::move(bytes))
+    , m_settingsFile(settingsFile)
 {
     if (m_bytes.startsWith(kByteOrderMark))
         throw SettingsError("the settings file starts with a byte-order mark");
@@ -182,7 +183,9 @@ SettingsText::SettingsText(QByteArray bytes)
         if (kindOf(withoutEnding(line)) == LineKind::Entry)
             ++entryLines;
     }
-    m_entries = readAsQSettings(m_bytes);
+    // An empty text, as before the first start, needs no scratch copy.
+    if (!m_bytes.isEmpty())
+        m_entries = readAsQSettings(m_bytes, m_settingsFile);
     // A key given twice is read once, and a rewrite would keep only one.
     if (m_entries.size() != entryLines)
         throw SettingsError("an entry of the settings file is given twice or cannot be read");
@@ -256,7 +259,7 @@ SettingsText SettingsText::withValue(const QString &section, const QString &key,
         }
     }
 
-    SettingsText changed(lines.join());
+    SettingsText changed(lines.join(), m_settingsFile);
     QVariantMap expected = m_entries;
     expected.insert(entryKey(section, key), value);
     if (changed.m_entries != expected)

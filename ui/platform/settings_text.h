@@ -15,11 +15,17 @@ namespace platform {
 // section header with more after it), and when it starts with a byte-order
 // mark or is not UTF-8.
 //
+// QSettings reads only files, so the text is checked through a scratch copy
+// beside the settings file it belongs to (named like QSaveFile's, the file's
+// name and six characters more), never in the temporary folder: a full or
+// missing temporary folder changes nothing, and a copy killed meanwhile
+// leaves its scratch file where the next start clears it away.
+//
 // Section and key names are plain: letters, digits, '_', '-' and '.'.
 class SettingsText
 {
 public:
-    explicit SettingsText(QByteArray bytes);
+    SettingsText(QByteArray bytes, const QString &settingsFile);
 
     const QByteArray &bytes() const { return m_bytes; }
 
@@ -33,6 +39,7 @@ public:
 
 private:
     QByteArray m_bytes;
+    QString m_settingsFile;
     QVariantMap m_entries;
 };
 
