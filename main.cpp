@@ -3,12 +3,11 @@
 #include "assets/assets.h"
 #include "ui/main/form1.h"
 #include "ui/main/visit.h"
-#include "ui/platform/classic_look.h"
-#include "ui/platform/font_configuration.h"
-#include "ui/platform/qt_dialogs.h"
-#include "ui/platform/rendered_picture.h"
-#include "ui/platform/settings_store.h"
-#include "ui/side/end_program.h"
+#include "ui/platform/look/classic_look.h"
+#include "ui/platform/look/font_configuration.h"
+#include "ui/platform/dialogs/qt_dialogs.h"
+#include "assets/rendered_picture.h"
+#include "settings/settings_store.h"
 #include "ui/side/exit_sequence.h"
 
 #include <QApplication>
@@ -17,6 +16,18 @@
 #include <functional>
 #include <future>
 #include <utility>
+
+namespace {
+
+// Ends the program at once: exit() stops the event loop and sends no close
+// events (quit() would ask every window first), so closing the main window
+// does not start its way out again.
+void endProgramAtOnce()
+{
+    QCoreApplication::exit(0);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -35,10 +46,10 @@ int main(int argc, char *argv[])
     assets::load();
     fontConfiguration.wait();
     platform::applyClassicLook();
-    QApplication::setWindowIcon(platform::pictureIcon(assets::kHeart));
+    QApplication::setWindowIcon(assets::pictureIcon(assets::kHeart));
 
     platform::QtDialogs dialogs;
-    platform::SettingsStore store;
+    settings::SettingsStore store;
     // The visit is counted while the window is being made: taking the
     // settings file's lock, reading and writing it wait on the disk.
     std::future<Visit> visit =

@@ -7,7 +7,7 @@
 // device pixel ratio R, and FOLDER/<name>-icon-<SIDE>.png, each picture as a
 // square icon. Painting into a QImage needs no window system.
 
-#include "ui/platform/picture_drawing.h"
+#include "assets/picture_drawing.h"
 
 #include <QDir>
 #include <QStringList>
@@ -66,15 +66,15 @@ int main(int argc, char *argv[])
         QSvgRenderer picture(pictureFile);
         if (!picture.isValid() || picture.defaultSize().isEmpty())
             return fail(QStringLiteral("%1 is not an SVG picture").arg(pictureFile));
-        const QString name = platform::pictureName(pictureFile);
+        const QString name = assets::pictureName(pictureFile);
         for (int ratio : ratios) {
-            const QString file = folder.filePath(platform::drawnPictureName(name, ratio));
-            if (!save(platform::drawPicture(picture, picture.defaultSize(), ratio), file))
+            const QString file = folder.filePath(assets::drawnPictureName(name, ratio));
+            if (!save(assets::drawPicture(picture, picture.defaultSize(), ratio), file))
                 return fail(QStringLiteral("cannot write %1").arg(file));
         }
         for (int side : iconSides) {
-            const QString file = folder.filePath(platform::drawnIconName(name, side));
-            if (!save(platform::drawPicture(picture, QSize(side, side), 1), file))
+            const QString file = folder.filePath(assets::drawnIconName(name, side));
+            if (!save(assets::drawPicture(picture, QSize(side, side), 1), file))
                 return fail(QStringLiteral("cannot write %1").arg(file));
         }
     }

@@ -2,10 +2,10 @@
 #include "form1_fixture.h"
 
 #include "assets/assets.h"
-#include "ui/platform/classic_look.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/picture_box.h"
-#include "ui/platform/timer.h"
+#include "ui/platform/look/classic_look.h"
+#include "ui/platform/look/fonts.h"
+#include "ui/platform/widgets/picture_box.h"
+#include "ui/platform/time/timer.h"
 
 #include <QApplication>
 #include <QPainter>

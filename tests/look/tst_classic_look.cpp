@@ -2,7 +2,7 @@
 #include "shown_text.h"
 
 #include "assets/assets.h"
-#include "ui/platform/classic_look.h"
+#include "ui/platform/look/classic_look.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -3,10 +3,10 @@
 #include "shown_text.h"
 
 #include "assets/assets.h"
-#include "ui/platform/classic_look.h"
-#include "ui/platform/label.h"
-#include "ui/platform/picture_box.h"
-#include "ui/platform/timer.h"
+#include "ui/platform/look/classic_look.h"
+#include "ui/platform/widgets/label.h"
+#include "ui/platform/widgets/picture_box.h"
+#include "ui/platform/time/timer.h"
 
 #include <QApplication>
 #include <QTest>

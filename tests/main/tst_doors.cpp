@@ -1,9 +1,9 @@
 #include "form1_fixture.h"
 
 #include "assets/assets.h"
-#include "ui/platform/classic_look.h"
-#include "ui/platform/label.h"
-#include "ui/platform/picture_box.h"
+#include "ui/platform/look/classic_look.h"
+#include "ui/platform/widgets/label.h"
+#include "ui/platform/widgets/picture_box.h"
 #include "ui/side/exit_sequence.h"
 #include "ui/side/form2.h"
 

@@ -2,13 +2,13 @@
 #include "ui/main/form1_design.h"
 
 #include "assets/assets.h"
-#include "ui/platform/colors.h"
-#include "ui/platform/classic_look.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/label.h"
-#include "ui/platform/picture_box.h"
-#include "ui/platform/timer.h"
-#include "ui/platform/twips.h"
+#include "ui/platform/look/colors.h"
+#include "ui/platform/look/classic_look.h"
+#include "ui/platform/look/fonts.h"
+#include "ui/platform/widgets/label.h"
+#include "ui/platform/widgets/picture_box.h"
+#include "ui/platform/time/timer.h"
+#include "ui/platform/look/twips.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -2,7 +2,7 @@
 #include "ui/main/form1_design.h"
 
 #include "assets/assets.h"
-#include "ui/platform/classic_look.h"
+#include "ui/platform/look/classic_look.h"
 
 #include <QTest>
 

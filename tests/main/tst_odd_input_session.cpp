@@ -2,8 +2,8 @@
 
 #include "assets/assets.h"
 #include "engine/calculation.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/label.h"
+#include "ui/platform/look/fonts.h"
+#include "ui/platform/widgets/label.h"
 #include "ui/side/exit_sequence.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/platform/settings_store.h"
+#include "settings/settings_store.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -145,7 +145,7 @@ void SimultaneousStartsTest::twentyCopiesStartedTogetherCountTwenty()
     for (int count = 101; count <= 100 + kCopies; ++count)
         expected << QStringLiteral("0%1").arg(count);
     QCOMPARE(shown, expected);
-    QCOMPARE(platform::SettingsStore(home.filePath("amberdoor")).read("adr", "load", "cou"),
+    QCOMPARE(settings::SettingsStore(home.filePath("amberdoor")).read("adr", "load", "cou"),
              QString::number(100 + kCopies));
     // Each copy holds the lock for a moment; none waited anywhere near the
     // limit of ten seconds.
@@ -156,7 +156,7 @@ void SimultaneousStartsTest::copiesKilledWhileCountingLeaveAReadableCount()
 {
     constexpr int kKills = 30;
     QTemporaryDir home;
-    const platform::SettingsStore store(home.filePath("amberdoor"));
+    const settings::SettingsStore store(home.filePath("amberdoor"));
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     qInfo("kill moments drawn with seed %u", seed);

@@ -1,8 +1,8 @@
 #include "form1_fixture.h"
 
 #include "assets/assets.h"
-#include "ui/platform/classic_look.h"
-#include "ui/platform/label.h"
+#include "ui/platform/look/classic_look.h"
+#include "ui/platform/widgets/label.h"
 
 #include <QFile>
 #include <QTest>
@@ -241,7 +241,7 @@ void VisitCounterTest::visitTakenWhileTheWindowIsMade()
     QFETCH(QString, label);
 
     QTemporaryDir folder;
-    platform::SettingsStore store(folder.path());
+    settings::SettingsStore store(folder.path());
     if (!stored.isNull())
         store.write("adr", "load", "cou", stored);
     ScriptedDialogs dialogs;

@@ -12,8 +12,8 @@
 
 #include "assets/assets.h"
 #include "ui/main/form1.h"
-#include "ui/platform/label.h"
-#include "ui/platform/settings_store.h"
+#include "ui/platform/widgets/label.h"
+#include "settings/settings_store.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
     const bool keepCounting = QApplication::arguments().contains(QStringLiteral("--keep-counting"));
     assets::load();
     ScriptedDialogs dialogs;
-    platform::SettingsStore store;
+    settings::SettingsStore store;
     Form1 window(dialogs, store);
     std::cout << "ready" << std::endl;
 

@@ -53,9 +53,9 @@ def owners(paths):
 
 
 def substitute_font_families(source_dir):
-    """The families ui/platform/fonts.cpp puts in place of the ones the
+    """The families ui/platform/look/fonts.cpp puts in place of the ones the
     program's windows ask for."""
-    text = (Path(source_dir) / "ui/platform/fonts.cpp").read_text()
+    text = (Path(source_dir) / "ui/platform/look/fonts.cpp").read_text()
     start = text.index("registerFontSubstitutions()")
     body = text[start:text.index("\n}\n", start)]
     replaced = set(re.findall(r'insertSubstitutions\(\s*QStringLiteral\("([^"]+)"\)', body))
@@ -170,7 +170,7 @@ class DebianPackage(unittest.TestCase, InstalledTreeChecks):
 
     def test_substitute_fonts_come_with_the_dependencies(self):
         families = substitute_font_families(ARGS.source_dir)
-        self.assertTrue(families, "found no substitute font families in ui/platform/fonts.cpp")
+        self.assertTrue(families, "found no substitute font families in ui/platform/look/fonts.cpp")
         files = {family: font_files(family) for family in families}
         shipped_by = owners(sorted(set().union(*files.values())))
         for family in families:

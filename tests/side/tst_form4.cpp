@@ -1,11 +1,11 @@
 #include "close_on_show.h"
 #include "fixed_window_checks.h"
 #include "assets/assets.h"
-#include "ui/platform/colors.h"
-#include "ui/platform/classic_look.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/label.h"
-#include "ui/platform/twips.h"
+#include "ui/platform/look/colors.h"
+#include "ui/platform/look/classic_look.h"
+#include "ui/platform/look/fonts.h"
+#include "ui/platform/widgets/label.h"
+#include "ui/platform/look/twips.h"
 #include "ui/side/form4.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform/dialogs.h"
+#include "ui/platform/dialogs/dialogs.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,10 +3,10 @@
 
 #include "assets/assets.h"
 #include "ui/main/form1.h"
-#include "ui/platform/classic_look.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/label.h"
-#include "ui/platform/settings_store.h"
+#include "ui/platform/look/classic_look.h"
+#include "ui/platform/look/fonts.h"
+#include "ui/platform/widgets/label.h"
+#include "settings/settings_store.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -148,7 +148,7 @@ void SoakTest::round(int index)
 
 void SoakTest::windowsAndCalculationsLeaveNothingBehind()
 {
-    platform::SettingsStore store(m_folder.path());
+    settings::SettingsStore store(m_folder.path());
     Form1 window(m_dialogs, store);
     QVERIFY(window.Form_Load());
     window.show();

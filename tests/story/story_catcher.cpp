@@ -1,6 +1,6 @@
 #include "story_catcher.h"
 
-#include "ui/platform/label.h"
+#include "ui/platform/widgets/label.h"
 #include "ui/story/form3.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "assets/assets.h"
-#include "ui/platform/colors.h"
-#include "ui/platform/classic_look.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/label.h"
-#include "ui/platform/twips.h"
+#include "ui/platform/look/colors.h"
+#include "ui/platform/look/classic_look.h"
+#include "ui/platform/look/fonts.h"
+#include "ui/platform/widgets/label.h"
+#include "ui/platform/look/twips.h"
 #include "ui/story/form3.h"
 
 #include <QApplication>

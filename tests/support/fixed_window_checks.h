@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform/twips.h"
+#include "ui/platform/look/twips.h"
 
 #include <QRect>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "fixed_windows.h"
 
-#include "ui/platform/timer.h"
+#include "ui/platform/time/timer.h"
 #include "ui/side/form2.h"
 #include "ui/side/form4.h"
 #include "ui/story/form3.h"

@@ -2,10 +2,10 @@
 
 #include "scripted_dialogs.h"
 #include "ui/main/form1.h"
-#include "ui/platform/label.h"
-#include "ui/platform/manual_clock.h"
-#include "ui/platform/picture_box.h"
-#include "ui/platform/settings_store.h"
+#include "ui/platform/widgets/label.h"
+#include "ui/platform/time/manual_clock.h"
+#include "ui/platform/widgets/picture_box.h"
+#include "settings/settings_store.h"
 
 #include <QTemporaryDir>
 
@@ -17,7 +17,7 @@
 struct Form1Fixture
 {
     QTemporaryDir folder;
-    platform::SettingsStore store{folder.path()};
+    settings::SettingsStore store{folder.path()};
     ScriptedDialogs dialogs;
     platform::ManualClock clock;
     std::unique_ptr<Form1> window;

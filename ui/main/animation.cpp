@@ -5,10 +5,10 @@
 
 #include "ui/main/form1_design.h"
 
-#include "ui/platform/label.h"
-#include "ui/platform/picture_box.h"
-#include "ui/platform/timer.h"
-#include "ui/platform/twips.h"
+#include "ui/platform/widgets/label.h"
+#include "ui/platform/widgets/picture_box.h"
+#include "ui/platform/time/timer.h"
+#include "ui/platform/look/twips.h"
 
 namespace {
 

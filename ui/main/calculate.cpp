@@ -6,9 +6,9 @@
 #include "engine/calculation.h"
 #include "ui/main/form1_design.h"
 #include "engine/mood_bands.h"
-#include "ui/platform/dialogs.h"
-#include "ui/platform/label.h"
-#include "ui/platform/picture_box.h"
+#include "ui/platform/dialogs/dialogs.h"
+#include "ui/platform/widgets/label.h"
+#include "ui/platform/widgets/picture_box.h"
 
 using platform::Dialogs;
 

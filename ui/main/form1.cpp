@@ -3,16 +3,16 @@
 #include "assets/assets.h"
 #include "ui/main/form1_controls_builder.h"
 #include "ui/main/form1_design.h"
-#include "ui/platform/colors.h"
-#include "ui/platform/dialogs.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/label.h"
-#include "ui/platform/picture_box.h"
-#include "ui/platform/timer.h"
-#include "ui/platform/twips.h"
-#include "ui/platform/widget_colors.h"
-#include "ui/platform/widget_kit.h"
-#include "ui/platform/lost_focus.h"
+#include "ui/platform/look/colors.h"
+#include "ui/platform/dialogs/dialogs.h"
+#include "ui/platform/look/fonts.h"
+#include "ui/platform/widgets/label.h"
+#include "ui/platform/widgets/picture_box.h"
+#include "ui/platform/time/timer.h"
+#include "ui/platform/look/twips.h"
+#include "ui/platform/look/widget_colors.h"
+#include "ui/platform/widgets/widget_kit.h"
+#include "ui/platform/widgets/lost_focus.h"
 #include "ui/story/startstory.h"
 
 #include <QApplication>
@@ -22,7 +22,7 @@
 
 using platform::twipsToPixels;
 
-Form1::Form1(platform::Dialogs &dialogs, platform::SettingsStore &store,
+Form1::Form1(platform::Dialogs &dialogs, settings::SettingsStore &store,
              platform::ManualClock *clock, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)

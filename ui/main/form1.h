@@ -16,8 +16,10 @@ namespace platform {
 class Dialogs;
 class LostFocus;
 class ManualClock;
-class SettingsStore;
 } // namespace platform
+namespace settings {
+class SettingsStore;
+}
 
 // The main window: the love calculator, its opening animation, the visit
 // counter with the quote of the day, the languages panel and the doors to
@@ -29,7 +31,7 @@ class Form1 : public QMainWindow
 public:
     // The timers of the window, and of the About window it opens, run on the
     // clock given, or on real time.
-    Form1(platform::Dialogs &dialogs, platform::SettingsStore &store,
+    Form1(platform::Dialogs &dialogs, settings::SettingsStore &store,
           platform::ManualClock *clock = nullptr, QWidget *parent = nullptr);
     ~Form1() override;
 
@@ -112,7 +114,7 @@ private:
     void Form_QueryUnload(QCloseEvent *event);
 
     platform::Dialogs &m_dialogs;
-    platform::SettingsStore &m_store;
+    settings::SettingsStore &m_store;
     Form1Controls m_controls;
 
     // What the counter and quote labels are to show, kept for them until

@@ -2,13 +2,13 @@
 
 #include "assets/assets.h"
 #include "ui/main/form1_design.h"
-#include "ui/platform/colors.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/label.h"
-#include "ui/platform/picture_box.h"
-#include "ui/platform/timer.h"
-#include "ui/platform/widget_colors.h"
-#include "ui/platform/widget_kit.h"
+#include "ui/platform/look/colors.h"
+#include "ui/platform/look/fonts.h"
+#include "ui/platform/widgets/label.h"
+#include "ui/platform/widgets/picture_box.h"
+#include "ui/platform/time/timer.h"
+#include "ui/platform/look/widget_colors.h"
+#include "ui/platform/widgets/widget_kit.h"
 
 #include <QMainWindow>
 #include <QMenuBar>

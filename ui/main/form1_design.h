@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform/twips.h"
+#include "ui/platform/look/twips.h"
 
 // The main window's design figures, in twips unless named otherwise.
 namespace form1 {

@@ -5,7 +5,7 @@
 
 #include "ui/main/form1.h"
 
-#include "ui/platform/picture_box.h"
+#include "ui/platform/widgets/picture_box.h"
 
 void Form1::coverCalculator()
 {

@@ -5,7 +5,7 @@
 
 #include "ui/main/form1_design.h"
 
-#include "ui/platform/dialogs.h"
+#include "ui/platform/dialogs/dialogs.h"
 
 #include <array>
 

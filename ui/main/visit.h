@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-namespace platform {
+namespace settings {
 class SettingsStore;
 }
 
@@ -23,4 +23,4 @@ struct Visit
 // It touches nothing but the store, so it may run on a thread of its own
 // while the window is being made: taking the lock, reading and writing wait
 // on the disk.
-Visit takeVisit(platform::SettingsStore &store);
+Visit takeVisit(settings::SettingsStore &store);

@@ -6,8 +6,8 @@
 
 #include "engine/quotes.h"
 #include "engine/visit_count.h"
-#include "ui/platform/label.h"
-#include "ui/platform/settings_store.h"
+#include "ui/platform/widgets/label.h"
+#include "settings/settings_store.h"
 
 #include <stdexcept>
 
@@ -19,7 +19,7 @@ const QString kKey = QStringLiteral("cou");
 
 } // namespace
 
-Visit takeVisit(platform::SettingsStore &store)
+Visit takeVisit(settings::SettingsStore &store)
 {
     namespace visits = engine::visits;
     Visit visit{.firstStart = false, .count = visits::kFirstCount};

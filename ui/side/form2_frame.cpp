@@ -1,7 +1,7 @@
 // The INFORMATION frame of the About window and everything in it.
 #include "ui/side/form2.h"
 
-#include "ui/platform/widget_kit.h"
+#include "ui/platform/widgets/widget_kit.h"
 #include "ui/side/about_texts.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "ui/side/form4.h"
 
 #include "assets/assets.h"
-#include "ui/platform/widget_kit.h"
+#include "ui/platform/widgets/widget_kit.h"
 #include "ui/side/logic_texts.h"
 
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "ui/story/form3.h"
 
 #include "assets/assets.h"
-#include "ui/platform/widget_colors.h"
-#include "ui/platform/widget_kit.h"
+#include "ui/platform/look/widget_colors.h"
+#include "ui/platform/widgets/widget_kit.h"
 #include "ui/story/story_text.h"
 
 #include <QKeyEvent>

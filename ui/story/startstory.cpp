@@ -2,7 +2,7 @@
 
 #include "ui/story/form3.h"
 
-#include "ui/platform/dialogs.h"
+#include "ui/platform/dialogs/dialogs.h"
 
 #include <QPointer>
 #include <QStringList>

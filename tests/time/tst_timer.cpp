@@ -1,0 +1,184 @@
+#include "ui/platform/time/manual_clock.h"
+#include "ui/platform/time/timer.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+class TimerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void enablingAnEnabledTimerKeepsItsCountdown();
+    void enablingADisabledTimerStartsAFullInterval();
+    void disablingStops();
+    void restingSkipsTicksUntilWoken();
+
+    // The same rules on a clock that the test moves on, exactly.
+    void onAClockEnablingAnEnabledTimerKeepsItsCountdown();
+    void onAClockEnablingStartsAFullIntervalAndDisablingStops();
+    void onAClockTicksComeInTheOrderTheyFallDue();
+    void onAClockRestingSkipsTicksUntilWoken();
+};
+
+void TimerTest::enablingAnEnabledTimerKeepsItsCountdown()
+{
+    // A 1-ms timer enables a 100-ms one on every tick, as the slide does with
+    // the caption timer; the 100-ms timer must still tick every 100 ms.
+    platform::Timer slow(100, true);
+    platform::Timer fast(1, true);
+    connect(&fast, &platform::Timer::tick, &slow, [&slow] { slow.setEnabled(true); });
+    QSignalSpy ticks(&slow, &platform::Timer::tick);
+
+    QTest::qWait(550);
+    QVERIFY2(ticks.count() >= 4, qPrintable(QString::number(ticks.count())));
+    QVERIFY(ticks.count() <= 6);
+}
+
+void TimerTest::enablingADisabledTimerStartsAFullInterval()
+{
+    platform::Timer timer(200, false);
+    QVERIFY(!timer.isEnabled());
+    QSignalSpy ticks(&timer, &platform::Timer::tick);
+    QElapsedTimer clock;
+    clock.start();
+    timer.setEnabled(true);
+    QVERIFY(ticks.wait(1000));
+    QVERIFY2(clock.elapsed() >= 190, qPrintable(QString::number(clock.elapsed())));
+
+    // Disabled and enabled again mid-way: the countdown starts over.
+    QTest::qWait(120);
+    timer.setEnabled(false);
+    timer.setEnabled(true);
+    clock.restart();
+    QVERIFY(ticks.wait(1000));
+    QVERIFY2(clock.elapsed() >= 190, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TimerTest::disablingStops()
+{
+    platform::Timer timer(20, true);
+    QSignalSpy ticks(&timer, &platform::Timer::tick);
+    QVERIFY(ticks.wait(1000));
+    timer.setEnabled(false);
+    QVERIFY(!timer.isEnabled());
+    const int seen = ticks.count();
+    QTest::qWait(100);
+    QCOMPARE(ticks.count(), seen);
+    QCOMPARE(timer.interval(), 20);
+}
+
+void TimerTest::restingSkipsTicksUntilWoken()
+{
+    platform::Timer timer(10, true);
+    QSignalSpy ticks(&timer, &platform::Timer::tick);
+    timer.rest();
+    QVERIFY(timer.isEnabled());
+    QVERIFY(timer.isResting());
+    QTest::qWait(60);
+    QCOMPARE(ticks.count(), 0);
+
+    // Enabling a resting timer leaves it resting: it is enabled already.
+    timer.setEnabled(true);
+    QVERIFY(timer.isResting());
+
+    timer.wake();
+    QVERIFY(!timer.isResting());
+    QVERIFY(ticks.wait(1000));
+
+    // A disabled timer neither rests nor wakes.
+    timer.setEnabled(false);
+    timer.wake();
+    QVERIFY(!timer.isEnabled());
+    QVERIFY(!timer.isResting());
+    const int seen = ticks.count();
+    QTest::qWait(40);
+    QCOMPARE(ticks.count(), seen);
+}
+
+void TimerTest::onAClockEnablingAnEnabledTimerKeepsItsCountdown()
+{
+    platform::ManualClock clock;
+    platform::Timer slow(100, true, nullptr, &clock);
+    platform::Timer fast(1, true, nullptr, &clock);
+    connect(&fast, &platform::Timer::tick, &slow, [&slow] { slow.setEnabled(true); });
+    QSignalSpy slowTicks(&slow, &platform::Timer::tick);
+    QSignalSpy fastTicks(&fast, &platform::Timer::tick);
+
+    clock.advance(550);
+    QCOMPARE(slowTicks.count(), 5);
+    QCOMPARE(fastTicks.count(), 550);
+}
+
+void TimerTest::onAClockEnablingStartsAFullIntervalAndDisablingStops()
+{
+    platform::ManualClock clock;
+    platform::Timer timer(200, false, nullptr, &clock);
+    QSignalSpy ticks(&timer, &platform::Timer::tick);
+    clock.advance(1000);
+    QCOMPARE(ticks.count(), 0);
+
+    timer.setEnabled(true);
+    clock.advance(199);
+    QCOMPARE(ticks.count(), 0);
+    clock.advance(1);
+    QCOMPARE(ticks.count(), 1);
+
+    // Disabled and enabled again mid-way: the countdown starts over.
+    clock.advance(120);
+    timer.setEnabled(false);
+    timer.setEnabled(true);
+    clock.advance(199);
+    QCOMPARE(ticks.count(), 1);
+    clock.advance(1);
+    QCOMPARE(ticks.count(), 2);
+
+    timer.setEnabled(false);
+    clock.advance(5000);
+    QCOMPARE(ticks.count(), 2);
+}
+
+void TimerTest::onAClockTicksComeInTheOrderTheyFallDue()
+{
+    platform::ManualClock clock;
+    QStringList order;
+    platform::Timer often(30, true, nullptr, &clock);
+    platform::Timer seldom(70, true, nullptr, &clock);
+    platform::Timer tie(60, true, nullptr, &clock);
+    connect(&often, &platform::Timer::tick, &often, [&] { order << QStringLiteral("often@%1").arg(clock.nowMs()); });
+    connect(&seldom, &platform::Timer::tick, &seldom, [&] { order << QStringLiteral("seldom@%1").arg(clock.nowMs()); });
+    connect(&tie, &platform::Timer::tick, &tie, [&] {
+        order << QStringLiteral("tie@%1").arg(clock.nowMs());
+        // Switched off by a tick that falls due at the same moment: it
+        // does not tick again.
+        often.setEnabled(false);
+    });
+
+    clock.advance(140);
+    QCOMPARE(order, (QStringList{"often@30", "often@60", "tie@60", "seldom@70", "tie@120",
+                                 "seldom@140"}));
+    QCOMPARE(clock.nowMs(), 140);
+}
+
+void TimerTest::onAClockRestingSkipsTicksUntilWoken()
+{
+    platform::ManualClock clock;
+    platform::Timer timer(10, true, nullptr, &clock);
+    QSignalSpy ticks(&timer, &platform::Timer::tick);
+    timer.rest();
+    QVERIFY(timer.isResting());
+    clock.advance(100);
+    QCOMPARE(ticks.count(), 0);
+
+    timer.setEnabled(true);
+    QVERIFY(timer.isResting());
+    timer.wake();
+    clock.advance(9);
+    QCOMPARE(ticks.count(), 0);
+    clock.advance(1);
+    QCOMPARE(ticks.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TimerTest)
+#include "tst_timer.moc"

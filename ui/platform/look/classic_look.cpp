@@ -1,0 +1,57 @@
+#include "ui/platform/look/classic_look.h"
+
+#include "ui/platform/look/colors.h"
+#include "ui/platform/look/fonts.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolTip>
+
+namespace platform {
+
+QPalette classicPalette()
+{
+    QPalette palette;
+    const auto set = [&palette](QPalette::ColorRole role, quint32 value) {
+        palette.setColor(role, systemOrFixedColor(value));
+    };
+    set(QPalette::Window, color::kButtonFace);
+    set(QPalette::WindowText, color::kWindowText);
+    set(QPalette::Base, color::kWindow);
+    set(QPalette::AlternateBase, color::kButtonLight);
+    set(QPalette::ToolTipBase, color::kInfoBackground);
+    set(QPalette::ToolTipText, color::kInfoText);
+    set(QPalette::PlaceholderText, color::kGrayText);
+    set(QPalette::Text, color::kWindowText);
+    set(QPalette::Button, color::kButtonFace);
+    set(QPalette::ButtonText, color::kButtonText);
+    set(QPalette::BrightText, color::kButtonHighlight);
+    set(QPalette::Light, color::kButtonHighlight);
+    set(QPalette::Midlight, color::kButtonLight);
+    set(QPalette::Dark, color::kButtonShadow);
+    set(QPalette::Mid, color::kButtonShadow);
+    set(QPalette::Shadow, color::kButtonDarkShadow);
+    set(QPalette::Highlight, color::kHighlight);
+    set(QPalette::HighlightedText, color::kHighlightText);
+    set(QPalette::Link, color::kBlue);
+    palette.setColor(QPalette::LinkVisited, paletteColor(5));
+    // Disabled text is grey.
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, systemOrFixedColor(color::kGrayText));
+    return palette;
+}
+
+void applyClassicLook()
+{
+    registerFontSubstitutions();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setPalette(classicPalette());
+    // Menus, message and input boxes and tooltips in the face the windows
+    // speak in, rather than in the desktop's.
+    QApplication::setFont(defaultFont());
+    // Tooltips keep a palette of their own, which a platform theme sets.
+    QToolTip::setPalette(classicPalette());
+}
+
+} // namespace platform

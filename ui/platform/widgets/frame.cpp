@@ -1,0 +1,30 @@
+#include "ui/platform/widgets/frame.h"
+
+#include "ui/platform/widgets/shows_with_window.h"
+
+#include <QEvent>
+
+namespace platform {
+
+void Frame::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange && !showsWithItsWindow(this)) {
+        // The frame lays out its caption again when it shows.
+        m_measureWhenShown = true;
+        QWidget::changeEvent(event);
+        return;
+    }
+    QGroupBox::changeEvent(event);
+}
+
+void Frame::showEvent(QShowEvent *event)
+{
+    if (m_measureWhenShown) {
+        m_measureWhenShown = false;
+        QEvent fontChange(QEvent::FontChange);
+        QGroupBox::changeEvent(&fontChange);
+    }
+    QGroupBox::showEvent(event);
+}
+
+} // namespace platform

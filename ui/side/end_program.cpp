@@ -1,9 +1,0 @@
-#include "ui/side/end_program.h"
-
-#include <QCoreApplication>
-
-void endProgramAtOnce()
-{
-    // exit() sends no close events; quit() would ask every window first.
-    QCoreApplication::exit(0);
-}
