@@ -64,13 +64,13 @@ void AnimationTest::halvesStopOnceOutOfSight()
     // With nothing left to move, the slide timer stays enabled but rests
     // until the caption timer switches itself off and wakes it.
     QVERIFY(f.c().Timer1->isEnabled());
-    QVERIFY(f.c().Timer1->isResting());
+    QVERIFY(!f.clock.isCounting(*f.c().Timer1));
     for (int tick = 0; tick < 27; ++tick)
         f.window->Timer3_Timer();
-    QVERIFY(f.c().Timer1->isResting());
+    QVERIFY(!f.clock.isCounting(*f.c().Timer1));
     f.window->Timer3_Timer();
     QVERIFY(!f.c().Timer3->isEnabled());
-    QVERIFY(!f.c().Timer1->isResting());
+    QVERIFY(f.clock.isCounting(*f.c().Timer1));
 }
 
 void AnimationTest::timer2StartsTheSlideOnce()
@@ -199,8 +199,11 @@ void AnimationTest::slideStartsByItselfAfterThreeSeconds()
 
 void AnimationTest::slideStartsOnRealTime()
 {
-    Form1Fixture f(false);
-    Form1 window(f.dialogs, f.store);
+    // No test clock here: the window's timers run on real time.
+    QTemporaryDir folder;
+    settings::SettingsStore store(folder.path());
+    ScriptedDialogs dialogs;
+    Form1 window(dialogs, store);
     window.Form_Load();
     QElapsedTimer clock;
     clock.start();

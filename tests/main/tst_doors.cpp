@@ -126,7 +126,7 @@ void DoorsTest::closingShowsTheAboutWindowAndEndsLater()
     Form1Fixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    ExitSequence exitSequence(&f.clock);
+    ExitSequence exitSequence;
     connect(f.window.get(), &Form1::closeAccepted, &exitSequence, &ExitSequence::start);
     QSignalSpy ended(&exitSequence, &ExitSequence::programShouldEnd);
 
@@ -154,7 +154,7 @@ void DoorsTest::closeRequestedOverAModalBoxIsTurnedDown()
     Form1Fixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    ExitSequence exitSequence(&f.clock);
+    ExitSequence exitSequence;
     connect(f.window.get(), &Form1::closeAccepted, &exitSequence, &ExitSequence::start);
     QSignalSpy closes(f.window.get(), &Form1::closeAccepted);
     const auto aboutShown = [] {

@@ -128,7 +128,7 @@ void OddInputSessionTest::initTestCase()
     m_session = std::make_unique<Form1Fixture>(false);
     Form1 &window = *m_session->window;
     QVERIFY(window.Form_Load());
-    m_exitSequence = std::make_unique<ExitSequence>(&m_session->clock);
+    m_exitSequence = std::make_unique<ExitSequence>();
     connect(&window, &Form1::closeAccepted, m_exitSequence.get(), &ExitSequence::start);
     window.show();
     window.activateWindow();

@@ -3,7 +3,7 @@
 #include "ui/platform/look/classic_look.h"
 #include "ui/platform/look/fonts.h"
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/time/manual_clock.h"
+#include "manual_clock.h"
 #include "ui/side/exit_sequence.h"
 #include "ui/side/form2.h"
 
@@ -42,9 +42,11 @@ private:
         QColor titleBack;
     };
 
-    Form2 *start(platform::ManualClock *clock);
+    // Starts the way out, with the About window's timers on the clock, if
+    // one is given, else on real time.
+    Form2 *start(ManualClock *clock);
 
-    platform::ManualClock m_clock;
+    std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<ExitSequence> m_sequence;
     Ending m_ending;
     qint64 m_startedMs = 0;
@@ -61,6 +63,7 @@ void ExitSequenceTest::initTestCase()
 void ExitSequenceTest::init()
 {
     m_ending = {};
+    m_clock = std::make_unique<ManualClock>();
     m_windowsBefore = QApplication::topLevelWidgets().size();
 }
 
@@ -71,12 +74,13 @@ void ExitSequenceTest::cleanup()
         m_about->deleteLater();
     QTRY_VERIFY(m_about.isNull());
     m_sequence.reset();
+    m_clock.reset();
     QCOMPARE(QApplication::topLevelWidgets().size(), m_windowsBefore);
 }
 
-Form2 *ExitSequenceTest::start(platform::ManualClock *clock)
+Form2 *ExitSequenceTest::start(ManualClock *clock)
 {
-    m_sequence = std::make_unique<ExitSequence>(clock);
+    m_sequence = std::make_unique<ExitSequence>();
     connect(m_sequence.get(), &ExitSequence::programShouldEnd, this, [this, clock] {
         ++m_ending.calls;
         m_ending.afterMs = clock ? clock->nowMs() - m_startedMs : 0;
@@ -88,14 +92,20 @@ Form2 *ExitSequenceTest::start(platform::ManualClock *clock)
         }
     });
     m_startedMs = clock ? clock->nowMs() : 0;
+    if (clock)
+        clock->takeOverWindowsAsTheyShow();
     m_sequence->start();
-    m_about = m_sequence->about();
+    // The About window that the way out shows, alone.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *about = qobject_cast<Form2 *>(window); about && about->isVisible())
+            m_about = about;
+    }
     return m_about;
 }
 
 void ExitSequenceTest::leftAloneItEndsTheProgramAfterTwoSeconds()
 {
-    Form2 *about = start(&m_clock);
+    Form2 *about = start(m_clock.get());
     QVERIFY(about);
     QVERIFY(about->isVisible());
     QVERIFY(!about->parentWidget());
@@ -104,9 +114,9 @@ void ExitSequenceTest::leftAloneItEndsTheProgramAfterTwoSeconds()
     QVERIFY(about->endTimerEnabled());
     QCOMPARE(about->colourIndex(), 2);
 
-    m_clock.advance(1999);
+    m_clock->advance(1999);
     QCOMPARE(m_ending.calls, 0);
-    m_clock.advance(1);
+    m_clock->advance(1);
     QCOMPARE(m_ending.calls, 1);
     QCOMPARE(m_ending.afterMs, 2000);
     QVERIFY(m_ending.windowShown);
@@ -115,7 +125,7 @@ void ExitSequenceTest::leftAloneItEndsTheProgramAfterTwoSeconds()
     QCOMPARE(m_ending.titleBack, platform::paletteColor(3));
 
     // Told once is enough.
-    m_clock.advance(10000);
+    m_clock->advance(10000);
     QCOMPARE(m_ending.calls, 1);
 }
 
@@ -144,11 +154,11 @@ void ExitSequenceTest::closingTheWindowEndsTheProgramAtOnce()
 {
     QFETCH(QString, how);
 
-    Form2 *about = start(&m_clock);
+    Form2 *about = start(m_clock.get());
     QVERIFY(QTest::qWaitForWindowActive(about));
     auto *ok = about->findChild<QPushButton *>("Command1");
     QCOMPARE(QApplication::focusWidget(), ok);
-    m_clock.advance(1000);
+    m_clock->advance(1000);
 
     if (how == "click")
         QTest::mouseClick(ok, Qt::LeftButton);
@@ -163,14 +173,14 @@ void ExitSequenceTest::closingTheWindowEndsTheProgramAtOnce()
     QCOMPARE(m_ending.afterMs, 1000);
     // The window is gone, and with it its end timer.
     QTRY_VERIFY(m_about.isNull());
-    m_clock.advance(5000);
+    m_clock->advance(5000);
     QCOMPARE(m_ending.calls, 1);
 }
 
 void ExitSequenceTest::manyExitsLeaveNoWindowsBehind()
 {
     for (int exit = 0; exit < 200; ++exit) {
-        Form2 *about = start(&m_clock);
+        Form2 *about = start(m_clock.get());
         if (exit % 2 == 0)
             about->findChild<QPushButton *>("Command1")->click();
         else

@@ -5,7 +5,7 @@
 #include "ui/platform/look/classic_look.h"
 #include "ui/platform/look/fonts.h"
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/time/manual_clock.h"
+#include "manual_clock.h"
 #include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/time/timer.h"
 #include "ui/platform/look/twips.h"
@@ -306,8 +306,9 @@ void Form2Test::openedFromTheMenuItNeverEndsTheProgram()
 {
     QWidget owner;
     owner.show();
-    platform::ManualClock clock;
-    Form2 about(&owner, &clock);
+    ManualClock clock;
+    Form2 about(&owner);
+    clock.takeOver(&about);
     QSignalSpy ended(&about, &Form2::programShouldEnd);
 
     bool endTimerWasOff = false;

@@ -3,7 +3,7 @@
 #include "scripted_dialogs.h"
 #include "ui/main/form1.h"
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/time/manual_clock.h"
+#include "manual_clock.h"
 #include "ui/platform/widgets/picture_box.h"
 #include "settings/settings_store.h"
 
@@ -19,12 +19,16 @@ struct Form1Fixture
     QTemporaryDir folder;
     settings::SettingsStore store{folder.path()};
     ScriptedDialogs dialogs;
-    platform::ManualClock clock;
+    ManualClock clock;
     std::unique_ptr<Form1> window;
 
     explicit Form1Fixture(bool load = true)
     {
-        window = std::make_unique<Form1>(dialogs, store, &clock);
+        window = std::make_unique<Form1>(dialogs, store);
+        // The window's timers, and those of the windows it opens, run on
+        // the test's clock.
+        clock.takeOver(window.get());
+        clock.takeOverWindowsAsTheyShow();
         if (load)
             window->Form_Load();
     }

@@ -1,4 +1,4 @@
-#include "ui/platform/time/manual_clock.h"
+#include "manual_clock.h"
 #include "ui/platform/time/timer.h"
 
 #include <QElapsedTimer>
@@ -20,6 +20,7 @@ private slots:
     void onAClockEnablingStartsAFullIntervalAndDisablingStops();
     void onAClockTicksComeInTheOrderTheyFallDue();
     void onAClockRestingSkipsTicksUntilWoken();
+    void aTimerHandedToAClockLeavesRealTime();
 };
 
 void TimerTest::enablingAnEnabledTimerKeepsItsCountdown()
@@ -75,23 +76,21 @@ void TimerTest::restingSkipsTicksUntilWoken()
     QSignalSpy ticks(&timer, &platform::Timer::tick);
     timer.rest();
     QVERIFY(timer.isEnabled());
-    QVERIFY(timer.isResting());
     QTest::qWait(60);
     QCOMPARE(ticks.count(), 0);
 
     // Enabling a resting timer leaves it resting: it is enabled already.
     timer.setEnabled(true);
-    QVERIFY(timer.isResting());
+    QTest::qWait(40);
+    QCOMPARE(ticks.count(), 0);
 
     timer.wake();
-    QVERIFY(!timer.isResting());
     QVERIFY(ticks.wait(1000));
 
     // A disabled timer neither rests nor wakes.
     timer.setEnabled(false);
     timer.wake();
     QVERIFY(!timer.isEnabled());
-    QVERIFY(!timer.isResting());
     const int seen = ticks.count();
     QTest::qWait(40);
     QCOMPARE(ticks.count(), seen);
@@ -99,9 +98,11 @@ void TimerTest::restingSkipsTicksUntilWoken()
 
 void TimerTest::onAClockEnablingAnEnabledTimerKeepsItsCountdown()
 {
-    platform::ManualClock clock;
-    platform::Timer slow(100, true, nullptr, &clock);
-    platform::Timer fast(1, true, nullptr, &clock);
+    ManualClock clock;
+    platform::Timer slow(100, true);
+    clock.takeOver(&slow);
+    platform::Timer fast(1, true);
+    clock.takeOver(&fast);
     connect(&fast, &platform::Timer::tick, &slow, [&slow] { slow.setEnabled(true); });
     QSignalSpy slowTicks(&slow, &platform::Timer::tick);
     QSignalSpy fastTicks(&fast, &platform::Timer::tick);
@@ -113,8 +114,9 @@ void TimerTest::onAClockEnablingAnEnabledTimerKeepsItsCountdown()
 
 void TimerTest::onAClockEnablingStartsAFullIntervalAndDisablingStops()
 {
-    platform::ManualClock clock;
-    platform::Timer timer(200, false, nullptr, &clock);
+    ManualClock clock;
+    platform::Timer timer(200, false);
+    clock.takeOver(&timer);
     QSignalSpy ticks(&timer, &platform::Timer::tick);
     clock.advance(1000);
     QCOMPARE(ticks.count(), 0);
@@ -141,11 +143,14 @@ void TimerTest::onAClockEnablingStartsAFullIntervalAndDisablingStops()
 
 void TimerTest::onAClockTicksComeInTheOrderTheyFallDue()
 {
-    platform::ManualClock clock;
+    ManualClock clock;
     QStringList order;
-    platform::Timer often(30, true, nullptr, &clock);
-    platform::Timer seldom(70, true, nullptr, &clock);
-    platform::Timer tie(60, true, nullptr, &clock);
+    platform::Timer often(30, true);
+    clock.takeOver(&often);
+    platform::Timer seldom(70, true);
+    clock.takeOver(&seldom);
+    platform::Timer tie(60, true);
+    clock.takeOver(&tie);
     connect(&often, &platform::Timer::tick, &often, [&] { order << QStringLiteral("often@%1").arg(clock.nowMs()); });
     connect(&seldom, &platform::Timer::tick, &seldom, [&] { order << QStringLiteral("seldom@%1").arg(clock.nowMs()); });
     connect(&tie, &platform::Timer::tick, &tie, [&] {
@@ -163,21 +168,59 @@ void TimerTest::onAClockTicksComeInTheOrderTheyFallDue()
 
 void TimerTest::onAClockRestingSkipsTicksUntilWoken()
 {
-    platform::ManualClock clock;
-    platform::Timer timer(10, true, nullptr, &clock);
+    ManualClock clock;
+    platform::Timer timer(10, true);
+    clock.takeOver(&timer);
     QSignalSpy ticks(&timer, &platform::Timer::tick);
     timer.rest();
-    QVERIFY(timer.isResting());
+    QVERIFY(timer.isEnabled());
+    QVERIFY(!clock.isCounting(timer));
     clock.advance(100);
     QCOMPARE(ticks.count(), 0);
 
     timer.setEnabled(true);
-    QVERIFY(timer.isResting());
+    QVERIFY(!clock.isCounting(timer));
     timer.wake();
+    QVERIFY(clock.isCounting(timer));
     clock.advance(9);
     QCOMPARE(ticks.count(), 0);
     clock.advance(1);
     QCOMPARE(ticks.count(), 1);
+}
+
+void TimerTest::aTimerHandedToAClockLeavesRealTime()
+{
+    // Handed over counting, resting or disabled, a timer keeps its state on
+    // the clock, and real time no longer moves it.
+    platform::Timer counting(10, true);
+    platform::Timer resting(10, true);
+    resting.rest();
+    platform::Timer disabled(10, false);
+    QSignalSpy countingTicks(&counting, &platform::Timer::tick);
+    QSignalSpy restingTicks(&resting, &platform::Timer::tick);
+    QSignalSpy disabledTicks(&disabled, &platform::Timer::tick);
+    QTest::qWait(5);
+
+    ManualClock clock;
+    for (platform::Timer *timer : {&counting, &resting, &disabled})
+        clock.takeOver(timer);
+    QTest::qWait(60);
+    QCOMPARE(countingTicks.count(), 0);
+    QVERIFY(clock.isCounting(counting));
+    QVERIFY(!clock.isCounting(resting));
+    QVERIFY(resting.isEnabled());
+    QVERIFY(!clock.isCounting(disabled));
+
+    clock.advance(10);
+    QCOMPARE(countingTicks.count(), 1);
+    QCOMPARE(restingTicks.count(), 0);
+    QCOMPARE(disabledTicks.count(), 0);
+    resting.wake();
+    disabled.setEnabled(true);
+    clock.advance(10);
+    QCOMPARE(countingTicks.count(), 2);
+    QCOMPARE(restingTicks.count(), 1);
+    QCOMPARE(disabledTicks.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TimerTest)

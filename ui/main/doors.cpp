@@ -22,7 +22,7 @@ void Form1::startstory()
 
 void Form1::mnuabout_Click()
 {
-    Form2 about(this, m_clock);
+    Form2 about(this);
     about.exec();
 }
 

@@ -22,19 +22,17 @@
 
 using platform::twipsToPixels;
 
-Form1::Form1(platform::Dialogs &dialogs, settings::SettingsStore &store,
-             platform::ManualClock *clock, QWidget *parent)
+Form1::Form1(platform::Dialogs &dialogs, settings::SettingsStore &store, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_store(store)
     , m_lblclkTag(QStringLiteral("off"))
-    , m_clock(clock)
 {
     platform::setUpFixedWindow(this, QStringLiteral("The Amberdoor"), assets::kHeart,
                                platform::TitleBarButtons::MinimiseAndClose);
     setFont(platform::defaultFont());
 
-    m_controls = createForm1Controls(this, clock);
+    m_controls = createForm1Controls(this);
     m_text2LostFocus = new platform::LostFocus(m_controls.Text2);
     m_storyWizard = new StoryWizard(m_dialogs, this);
     // The window takes the size of its menu bar and client area, and the user

@@ -15,7 +15,6 @@ class StoryWizard;
 namespace platform {
 class Dialogs;
 class LostFocus;
-class ManualClock;
 } // namespace platform
 namespace settings {
 class SettingsStore;
@@ -29,10 +28,7 @@ class Form1 : public QMainWindow
     Q_OBJECT
 
 public:
-    // The timers of the window, and of the About window it opens, run on the
-    // clock given, or on real time.
-    Form1(platform::Dialogs &dialogs, settings::SettingsStore &store,
-          platform::ManualClock *clock = nullptr, QWidget *parent = nullptr);
+    Form1(platform::Dialogs &dialogs, settings::SettingsStore &store, QWidget *parent = nullptr);
     ~Form1() override;
 
     // Runs once before the window first shows. False when loading failed:
@@ -132,7 +128,6 @@ private:
     qint16 m_blinkcount = 0;
     int m_captionstep = 0;
     QString m_lblclkTag;
-    platform::ManualClock *m_clock;
     platform::LostFocus *m_text2LostFocus = nullptr;
     StoryWizard *m_storyWizard = nullptr;
 };

@@ -276,7 +276,7 @@ void setLowerTabOrder(const Form1Controls &c)
 
 } // namespace
 
-Form1Controls createForm1Controls(QMainWindow *window, ManualClock *clock)
+Form1Controls createForm1Controls(QMainWindow *window)
 {
     Form1Controls c;
     c.client = new QWidget(window);
@@ -292,9 +292,9 @@ Form1Controls createForm1Controls(QMainWindow *window, ManualClock *clock)
     // button does.
     window->setAccessibleName(QStringLiteral("The Amberdoor"));
 
-    c.Timer1 = new Timer(form1::kSlideIntervalMs, false, window, clock);
-    c.Timer2 = new Timer(form1::kOpeningDelayMs, true, window, clock);
-    c.Timer3 = new Timer(form1::kCaptionIntervalMs, false, window, clock);
+    c.Timer1 = new Timer(form1::kSlideIntervalMs, false, window);
+    c.Timer2 = new Timer(form1::kOpeningDelayMs, true, window);
+    c.Timer3 = new Timer(form1::kCaptionIntervalMs, false, window);
     return c;
 }
 

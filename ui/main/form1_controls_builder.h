@@ -3,15 +3,11 @@
 #include "ui/main/form1_controls.h"
 
 class QMainWindow;
-namespace platform {
-class ManualClock;
-}
 
 // Creates the main window's controls at their places, with their looks,
-// stacking, menus, keyboard order and timers; the timers run on the clock
-// given, or on real time. The frames below the calculator are left for
+// stacking, menus, keyboard order and timers. The frames below the calculator are left for
 // createLowerFrames().
-Form1Controls createForm1Controls(QMainWindow *window, platform::ManualClock *clock);
+Form1Controls createForm1Controls(QMainWindow *window);
 
 // Creates the frames below the calculator and what is in them, hidden, and
 // takes their controls into the window's keyboard order. Nothing in them

@@ -4,16 +4,14 @@
 
 #include <QCoreApplication>
 
-ExitSequence::ExitSequence(platform::ManualClock *clock, QObject *parent)
+ExitSequence::ExitSequence(QObject *parent)
     : QObject(parent)
-    , m_clock(clock)
 {
 }
 
 void ExitSequence::start()
 {
-    auto *about = new Form2(nullptr, m_clock);
-    m_about = about;
+    auto *about = new Form2(nullptr);
     about->setAttribute(Qt::WA_DeleteOnClose);
     connect(about, &Form2::programShouldEnd, this, &ExitSequence::programShouldEnd);
     // Closing the last window ends the program by itself too, but only

@@ -3,11 +3,6 @@
 #include "ui/side/form2.h"
 
 #include <QObject>
-#include <QPointer>
-
-namespace platform {
-class ManualClock;
-}
 
 // The way out of the program, started once the main window has accepted its
 // close. Shows a new About window alone, without owner, and turns on its end
@@ -18,19 +13,11 @@ class ExitSequence : public QObject
     Q_OBJECT
 
 public:
-    // The About window's timers run on the clock given, or on real time.
-    explicit ExitSequence(platform::ManualClock *clock = nullptr, QObject *parent = nullptr);
-
-    // The About window on show, if any; it deletes itself when closed.
-    Form2 *about() const { return m_about; }
+    explicit ExitSequence(QObject *parent = nullptr);
 
 public slots:
     void start();
 
 signals:
     void programShouldEnd();
-
-private:
-    platform::ManualClock *m_clock;
-    QPointer<Form2> m_about;
 };

@@ -36,7 +36,7 @@ constexpr int kEndAfterMs = 2000;
 
 } // namespace
 
-Form2::Form2(QWidget *owner, platform::ManualClock *clock)
+Form2::Form2(QWidget *owner)
     : QDialog(owner)
     , m_heartLeft(kHeartLeft)
     , m_heartWidth(kHeartDesignedWidth)
@@ -62,13 +62,13 @@ Form2::Form2(QWidget *owner, platform::ManualClock *clock)
                            platform::systemOrFixedColor(platform::color::kButtonFace));
     placeHeart();
 
-    m_timer1 = new platform::Timer(kColourStepMs, true, this, clock);
+    m_timer1 = new platform::Timer(kColourStepMs, true, this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     connect(m_timer1, &platform::Timer::tick, this, &Form2::Timer1_Timer);
-    m_timer2 = new platform::Timer(kHeartStepMs, true, this, clock);
+    m_timer2 = new platform::Timer(kHeartStepMs, true, this);
     m_timer2->setObjectName(QStringLiteral("Timer2"));
     connect(m_timer2, &platform::Timer::tick, this, &Form2::Timer2_Timer);
-    m_timer3 = new platform::Timer(kEndAfterMs, false, this, clock);
+    m_timer3 = new platform::Timer(kEndAfterMs, false, this);
     m_timer3->setObjectName(QStringLiteral("Timer3"));
     connect(m_timer3, &platform::Timer::tick, this, &Form2::Timer3_Timer);
 

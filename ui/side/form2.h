@@ -8,7 +8,6 @@ class QPushButton;
 namespace platform {
 class Label;
 class PictureBox;
-class ManualClock;
 class Timer;
 } // namespace platform
 
@@ -21,8 +20,7 @@ class Form2 : public QDialog
     Q_OBJECT
 
 public:
-    // The timers run on the clock given, or on real time.
-    explicit Form2(QWidget *owner = nullptr, platform::ManualClock *clock = nullptr);
+    explicit Form2(QWidget *owner = nullptr);
 
     void Form_Load();
     // The colour cycle of the title label.

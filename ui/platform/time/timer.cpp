@@ -1,6 +1,6 @@
 #include "ui/platform/time/timer.h"
 
-#include "ui/platform/time/manual_clock.h"
+#include "ui/platform/time/clock.h"
 
 namespace platform {
 namespace {
@@ -11,25 +11,20 @@ constexpr int kPreciseBelowMs = 20;
 
 } // namespace
 
-Timer::Timer(int intervalMs, bool enabled, QObject *parent, ManualClock *clock)
+Timer::Timer(int intervalMs, bool enabled, QObject *parent)
     : QObject(parent)
     , m_intervalMs(intervalMs)
-    , m_clock(clock)
 {
-    if (m_clock) {
-        m_clock->attach(this);
-    } else {
-        m_timer.setInterval(intervalMs);
-        m_timer.setTimerType(intervalMs < kPreciseBelowMs ? Qt::PreciseTimer : Qt::CoarseTimer);
-        connect(&m_timer, &QTimer::timeout, this, &Timer::tick);
-    }
+    m_timer.setInterval(intervalMs);
+    m_timer.setTimerType(intervalMs < kPreciseBelowMs ? Qt::PreciseTimer : Qt::CoarseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &Timer::tick);
     setEnabled(enabled);
 }
 
 Timer::~Timer()
 {
     if (m_clock)
-        m_clock->detach(this);
+        m_clock->forget(*this);
 }
 
 void Timer::setEnabled(bool enabled)
@@ -50,30 +45,41 @@ void Timer::rest()
 
 void Timer::wake()
 {
-    if (m_enabled && !isActive())
+    if (m_enabled && !isCounting())
+        start();
+}
+
+void Timer::runOn(Clock *clock)
+{
+    if (clock == m_clock)
+        return;
+    const bool counting = isCounting();
+    stop();
+    if (m_clock)
+        m_clock->forget(*this);
+    m_clock = clock;
+    if (counting)
         start();
 }
 
 void Timer::start()
 {
-    if (!m_clock) {
+    if (m_clock)
+        m_clock->start(*this);
+    else
         m_timer.start();
-        return;
-    }
-    m_runningOnClock = true;
-    m_dueMs = m_clock->nowMs() + m_intervalMs;
-    m_startOrder = m_clock->nextStartOrder();
 }
 
 void Timer::stop()
 {
     m_timer.stop();
-    m_runningOnClock = false;
+    if (m_clock)
+        m_clock->stop(*this);
 }
 
-bool Timer::isActive() const
+bool Timer::isCounting() const
 {
-    return m_clock ? m_runningOnClock : m_timer.isActive();
+    return m_clock ? m_clock->isCounting(*this) : m_timer.isActive();
 }
 
 } // namespace platform

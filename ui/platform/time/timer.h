@@ -6,7 +6,7 @@
 
 namespace platform {
 
-class ManualClock;
+class Clock;
 
 // A timer with an enabled flag. Enabling a disabled timer starts a full
 // interval; enabling one that is already enabled leaves its countdown running
@@ -16,14 +16,13 @@ class ManualClock;
 // without waking the program until wake() is called, for as long as its
 // owner knows the ticks would change nothing.
 //
-// Timers run on real time, or, for tests, on a ManualClock.
+// Timers run on real time, unless handed to a Clock.
 class Timer : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit Timer(int intervalMs, bool enabled, QObject *parent = nullptr,
-                   ManualClock *clock = nullptr);
+    explicit Timer(int intervalMs, bool enabled, QObject *parent = nullptr);
     ~Timer() override;
 
     void setEnabled(bool enabled);
@@ -34,26 +33,23 @@ public:
     void rest();
     // Ticks again from a full interval on; nothing when not resting.
     void wake();
-    bool isResting() const { return m_enabled && !isActive(); }
+
+    // From now on the timer ticks when the clock says so, not on real time;
+    // a countdown under way starts afresh on the clock.
+    void runOn(Clock *clock);
 
 signals:
     void tick();
 
 private:
-    friend class ManualClock;
-
     void start();
     void stop();
-    bool isActive() const;
+    bool isCounting() const;
 
     int m_intervalMs;
     bool m_enabled = false;
     QTimer m_timer;
-
-    QPointer<ManualClock> m_clock;
-    bool m_runningOnClock = false;
-    qint64 m_dueMs = 0;
-    quint64 m_startOrder = 0;
+    QPointer<Clock> m_clock;
 };
 
 } // namespace platform
