@@ -143,10 +143,9 @@ void HiDpiTest::picturesAreSharp()
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     if (opened) {
         // The frame slides open out of the way, and a result shows a face.
-        for (int tick = 0; tick < 60; ++tick)
-            f.window->Timer1_Timer();
+        f.openFrame();
         stopTimers();
-        f.window->refocus(QStringLiteral("Kamiv"), QStringLiteral("India"));
+        f.refocus(QStringLiteral("Kamiv"), QStringLiteral("India"));
     }
     auto *pictureBox = f.window->findChild<platform::PictureBox *>(box);
     QVERIFY(pictureBox);

@@ -156,7 +156,7 @@ void TextFitTest::resultDisplayIsWhole()
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     f.openFrame();
-    f.window->refocus(first, second);
+    f.refocus(first, second);
     QCOMPARE(f.shown(), shown);
 
     QStringList faults;

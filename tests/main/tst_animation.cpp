@@ -5,6 +5,7 @@
 #include "ui/platform/widgets/label.h"
 #include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/time/timer.h"
+#include "ui/platform/look/twips.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -30,21 +31,31 @@ private slots:
     void slideStartsOnRealTime();
 };
 
+namespace {
+
+// Where a half of the gilded frame stands: its left edge, in twips.
+bool standsAt(const platform::PictureBox *half, int leftTwips)
+{
+    return half->x() == platform::twipsToPixels(leftTwips);
+}
+
+} // namespace
+
 void AnimationTest::slideUncoversTheCalculatorAfter47Ticks()
 {
     Form1Fixture f;
-    for (int tick = 0; tick < 46; ++tick)
-        f.window->Timer1_Timer();
+    QTest::mouseClick(f.c().pic[0], Qt::LeftButton);
+    f.advanceUntilTicked(f.c().Timer1, 46);
     // A strip of each half still shows.
-    QCOMPARE(f.window->picLeftTwips(0) + 2335, 35);
-    QCOMPARE(4605 - f.window->picLeftTwips(1), 25);
+    QVERIFY(standsAt(f.c().pic[0], 35 - 2335));
+    QVERIFY(standsAt(f.c().pic[1], 4605 - 25));
     QVERIFY(f.c().pic[0]->geometry().right() >= 0);
     QVERIFY(!f.c().pic[0]->isHidden());
     QVERIFY(!f.c().pic[1]->isHidden());
 
-    f.window->Timer1_Timer();
-    QCOMPARE(f.window->picLeftTwips(0) + 2335, -15);
-    QCOMPARE(f.window->picLeftTwips(1), 4630);
+    f.advanceUntilTicked(f.c().Timer1, 1);
+    QVERIFY(standsAt(f.c().pic[0], -15 - 2335));
+    QVERIFY(standsAt(f.c().pic[1], 4630));
     QVERIFY(!f.c().client->rect().intersects(f.c().pic[0]->geometry()));
     QVERIFY(!f.c().client->rect().intersects(f.c().pic[1]->geometry()));
     QVERIFY(f.c().pic[0]->isHidden());
@@ -56,28 +67,28 @@ void AnimationTest::slideUncoversTheCalculatorAfter47Ticks()
 void AnimationTest::halvesStopOnceOutOfSight()
 {
     Form1Fixture f;
-    f.window->pic_Click(0);
-    for (int tick = 0; tick < 5000; ++tick)
-        f.window->Timer1_Timer();
-    QCOMPARE(f.window->picLeftTwips(0), -2350);
-    QCOMPARE(f.window->picLeftTwips(1), 4630);
+    QTest::mouseClick(f.c().pic[0], Qt::LeftButton);
+    f.clock.advance(100);
+    QVERIFY(standsAt(f.c().pic[0], -2350));
+    QVERIFY(standsAt(f.c().pic[1], 4630));
     // With nothing left to move, the slide timer stays enabled but rests
     // until the caption timer switches itself off and wakes it.
     QVERIFY(f.c().Timer1->isEnabled());
     QVERIFY(!f.clock.isCounting(*f.c().Timer1));
-    for (int tick = 0; tick < 27; ++tick)
-        f.window->Timer3_Timer();
+    f.advanceUntilTicked(f.c().Timer3, 27);
     QVERIFY(!f.clock.isCounting(*f.c().Timer1));
-    f.window->Timer3_Timer();
+    f.advanceUntilTicked(f.c().Timer3, 1);
     QVERIFY(!f.c().Timer3->isEnabled());
     QVERIFY(f.clock.isCounting(*f.c().Timer1));
+    QVERIFY(standsAt(f.c().pic[0], -2350));
+    QVERIFY(standsAt(f.c().pic[1], 4630));
 }
 
 void AnimationTest::timer2StartsTheSlideOnce()
 {
     Form1Fixture f;
     QVERIFY(!f.c().Timer1->isEnabled());
-    f.window->Timer2_Timer();
+    f.advanceUntilTicked(f.c().Timer2, 1);
     QVERIFY(f.c().Timer1->isEnabled());
     QVERIFY(!f.c().Timer2->isEnabled());
 }
@@ -90,24 +101,27 @@ void AnimationTest::clickOnAHalfStartsTheSlide()
     QTest::mouseClick(f.c().pic[1], Qt::LeftButton, {}, QPoint(100, 100));
     QVERIFY(f.c().Timer1->isEnabled());
     f.clock.advance(46);
-    QVERIFY(f.window->picLeftTwips(1) < 4605);
+    QVERIFY(f.c().pic[1]->x() < platform::twipsToPixels(4605));
     f.clock.advance(1);
-    QCOMPARE(f.window->picLeftTwips(1), 4630);
+    QVERIFY(standsAt(f.c().pic[1], 4630));
     // The later tick of the opening timer only switches it off.
-    f.window->Timer2_Timer();
+    QVERIFY(f.c().Timer2->isEnabled());
+    f.advanceUntilTicked(f.c().Timer2, 1);
     QVERIFY(!f.c().Timer2->isEnabled());
     QVERIFY(f.c().Timer1->isEnabled());
-    QCOMPARE(f.window->picLeftTwips(1), 4630);
+    QVERIFY(standsAt(f.c().pic[1], 4630));
 }
 
 void AnimationTest::captionTypesItselfInCyclesOf28()
 {
     Form1Fixture f;
+    // The slide's first tick enables the caption timer, and keeps it
+    // enabled.
+    QTest::mouseClick(f.c().pic[0], Qt::LeftButton);
     QStringList captions;
     QStringList buttons;
     for (int tick = 0; tick < 29; ++tick) {
-        f.window->Timer1_Timer(); // keeps the caption timer enabled
-        f.window->Timer3_Timer();
+        f.advanceUntilTicked(f.c().Timer3, 1);
         captions << f.window->windowTitle();
         buttons << f.c().Command3->text();
     }
@@ -124,33 +138,28 @@ void AnimationTest::captionTypesItselfInCyclesOf28()
     QCOMPARE(buttons.at(28), QStringLiteral("M"));
 
     // Step 28 switches the caption timer off; the next slide tick enables it.
-    for (int tick = 0; tick < 27; ++tick)
-        f.window->Timer3_Timer();
+    f.advanceUntilTicked(f.c().Timer3, 27);
     QVERIFY(!f.c().Timer3->isEnabled());
-    f.window->Timer1_Timer();
+    f.advanceUntilTicked(f.c().Timer1, 1);
     QVERIFY(f.c().Timer3->isEnabled());
 }
 
 void AnimationTest::blinkEvery50Ticks()
 {
     Form1Fixture f;
-    const auto tick = [&](int count) {
-        for (int i = 0; i < count; ++i)
-            f.window->Timer3_Timer();
-    };
+    QTest::mouseClick(f.c().pic[0], Qt::LeftButton);
+    const auto tick = [&](int count) { f.advanceUntilTicked(f.c().Timer3, count); };
     tick(49);
     QVERIFY(f.c().lblclk->isHidden());
-    QCOMPARE(f.window->clickHereTag(), QStringLiteral("off"));
+    QVERIFY(f.c().Picture4->isHidden());
     tick(1);
     QVERIFY(!f.c().lblclk->isHidden());
     QVERIFY(!f.c().Picture4->isHidden());
-    QCOMPARE(f.window->clickHereTag(), QStringLiteral("no"));
     tick(49);
     QVERIFY(!f.c().lblclk->isHidden());
     tick(1);
     QVERIFY(f.c().lblclk->isHidden());
     QVERIFY(f.c().Picture4->isHidden());
-    QCOMPARE(f.window->clickHereTag(), QStringLiteral("off"));
     tick(50);
     QVERIFY(!f.c().lblclk->isHidden());
 }
@@ -161,7 +170,7 @@ void AnimationTest::slideStartsByItselfAfterThreeSeconds()
     const auto at = [&f](qint64 ms) { f.clock.advance(ms - f.clock.nowMs()); };
 
     at(2999);
-    QCOMPARE(f.window->picLeftTwips(0), 0);
+    QVERIFY(standsAt(f.c().pic[0], 0));
     QVERIFY(!f.c().Timer1->isEnabled());
     QCOMPARE(f.window->windowTitle(), QStringLiteral("The Amberdoor"));
     at(3000);
@@ -169,9 +178,9 @@ void AnimationTest::slideStartsByItselfAfterThreeSeconds()
     QVERIFY(!f.c().Timer2->isEnabled());
     // 47 ticks of a millisecond open the frame.
     at(3046);
-    QVERIFY(f.window->picLeftTwips(1) < 4605);
+    QVERIFY(f.c().pic[1]->x() < platform::twipsToPixels(4605));
     at(3047);
-    QCOMPARE(f.window->picLeftTwips(1), 4630);
+    QVERIFY(standsAt(f.c().pic[1], 4630));
 
     // The first slide tick enabled the caption timer: a letter every 100 ms,
     // although the slide keeps enabling it.
@@ -209,7 +218,8 @@ void AnimationTest::slideStartsOnRealTime()
     clock.start();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(window.picLeftTwips(1) == 4630, 6000);
+    auto *rightHalf = window.findChild<platform::PictureBox *>("pic1");
+    QTRY_VERIFY_WITH_TIMEOUT(rightHalf->isHidden(), 6000);
     QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
     QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("The Amberdoor."), 4000);
 }

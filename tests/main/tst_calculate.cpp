@@ -44,8 +44,8 @@ private slots:
     void tooLongEmptiesFirstBoxFirstAndKeepsTheFace();
     void fortySixCharactersAreCalculated();
     void digitSumOfTenShowsAsTwoCharacters();
-    void setmoodBands_data();
-    void setmoodBands();
+    void aNewResultShowsItsFaceInPlaceOfTheLast_data();
+    void aNewResultShowsItsFaceInPlaceOfTheLast();
     void refocusFillsTheBoxesAndCalculates();
     void leavingText2ForAnotherControlCalculates();
     void leavingText2ForAnotherWindowDoesNot();
@@ -78,15 +78,17 @@ void CalculateTest::outcomes()
     Form1Fixture f;
     f.c().Text1->setText(first);
     f.c().Text2->setText(second);
-    f.window->Command1_Click();
+    f.c().Command1->click();
     QCOMPARE(f.shown(), shown);
     QCOMPARE(f.face(), face);
     QVERIFY(f.dialogs.shown().isEmpty());
     QCOMPARE(f.c().Text1->text(), first);
     QCOMPARE(f.c().Text2->text(), second);
-    QCOMPARE(f.window->seenRecord().seencount(), qint16(0));
     for (platform::Label *digit : f.c().Lblval)
         QCOMPARE(digit->font().pointSizeF(), 25.0);
+    // Nothing of this calculation is left over for the next one.
+    f.c().Command1->click();
+    QCOMPARE(f.shown(), shown);
 }
 
 void CalculateTest::startsWithNothingShown()
@@ -102,12 +104,12 @@ void CalculateTest::startsWithNothingShown()
 void CalculateTest::rejectionEmptiesSecondBoxFirstAndHidesTheFace()
 {
     Form1Fixture f;
-    f.window->refocus("Kamiv", "India");
+    f.refocus("Kamiv", "India");
     QCOMPARE(f.face(), 2);
 
     const QStringList &cleared = typeNamesAndWatchClearing(f, "Kamiv", "12");
 
-    f.window->Command1_Click();
+    f.c().Command1->click();
     QCOMPARE(f.dialogs.shown().size(), 1);
     const auto &box = f.dialogs.shown().first();
     QCOMPARE(box.text, QStringLiteral("Names cannot be empty nor can they have numbers"));
@@ -121,12 +123,12 @@ void CalculateTest::rejectionEmptiesSecondBoxFirstAndHidesTheFace()
 void CalculateTest::tooLongEmptiesFirstBoxFirstAndKeepsTheFace()
 {
     Form1Fixture f;
-    f.window->refocus("Mi", "Lilimi");
+    f.refocus("Mi", "Lilimi");
     QCOMPARE(f.face(), 4);
 
     const QStringList &cleared = typeNamesAndWatchClearing(f, QString(24, 'a'), QString(23, 'b'));
 
-    f.window->Command1_Click();
+    f.c().Command1->click();
     QCOMPARE(f.dialogs.shown().size(), 1);
     QCOMPARE(f.dialogs.shown().first().text, QStringLiteral("Too many characters"));
     QCOMPARE(f.dialogs.shown().first().title, QStringLiteral("Caution"));
@@ -134,17 +136,16 @@ void CalculateTest::tooLongEmptiesFirstBoxFirstAndKeepsTheFace()
     QCOMPARE(cleared, (QStringList{"Text1", "Text2"}));
     QCOMPARE(f.shown(), QStringLiteral("00%"));
     QCOMPARE(f.face(), 4);
-    QCOMPARE(f.window->seenRecord().seencount(), qint16(0));
 
     // The next calculation starts afresh.
-    f.window->refocus("Kamiv", "India");
+    f.refocus("Kamiv", "India");
     QCOMPARE(f.shown(), QStringLiteral("69%"));
 }
 
 void CalculateTest::fortySixCharactersAreCalculated()
 {
     Form1Fixture f;
-    f.window->refocus(QString(23, 'a'), QString(23, 'b'));
+    f.refocus(QString(23, 'a'), QString(23, 'b'));
     QVERIFY(f.dialogs.shown().isEmpty());
     QVERIFY(f.shown() != QStringLiteral("00%"));
     QCOMPARE(f.c().Text1->text(), QString(23, 'a'));
@@ -155,45 +156,38 @@ void CalculateTest::digitSumOfTenShowsAsTwoCharacters()
     // Tally 8 1 19 1 1 folds to 9 2 10 (19 becomes 10), then 9+10 = 19
     // becomes 10 and the middle 2 stays: 210%.
     Form1Fixture f;
-    f.window->refocus(QString(7, 'l'), QString(18, 'v'));
+    f.refocus(QString(7, 'l'), QString(18, 'v'));
     QCOMPARE(f.c().Lblval[0]->text(), QStringLiteral("10"));
     QCOMPARE(f.shown(), QStringLiteral("210%"));
     QCOMPARE(f.face(), -1);
 }
 
-void CalculateTest::setmoodBands_data()
+void CalculateTest::aNewResultShowsItsFaceInPlaceOfTheLast_data()
 {
-    QTest::addColumn<QString>("tens");
-    QTest::addColumn<QString>("ones");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
     QTest::addColumn<int>("face");
 
-    QTest::newRow("0") << "0" << "0" << -1;
-    QTest::newRow("1") << "0" << "1" << 0;
-    QTest::newRow("20") << "2" << "0" << 0;
-    QTest::newRow("21") << "2" << "1" << 1;
-    QTest::newRow("50") << "5" << "0" << 1;
-    QTest::newRow("51") << "5" << "1" << 2;
-    QTest::newRow("70") << "7" << "0" << 2;
-    QTest::newRow("71") << "7" << "1" << 3;
-    QTest::newRow("89") << "8" << "9" << 3;
-    QTest::newRow("90") << "9" << "0" << 4;
-    QTest::newRow("99") << "9" << "9" << 4;
-    QTest::newRow("100") << "10" << "0" << -1;
-    QTest::newRow("510") << "5" << "10" << -1;
-    QTest::newRow("empty") << "" << "" << -1;
+    // Each after a laughing face (94%); the bands' edges are the engine's.
+    QTest::newRow("16: astonished") << "arcdh" << "bxnxeo" << 0;
+    QTest::newRow("47: sad") << "Sol" << "Eve" << 1;
+    QTest::newRow("69: smiling") << "Kamiv" << "India" << 2;
+    QTest::newRow("76: grinning") << "Kamiv" << "Lea" << 3;
+    QTest::newRow("99: laughing again") << "Kamiv" << "KAMIV" << 4;
+    QTest::newRow("210: none") << QString(7, 'l') << QString(18, 'v') << -1;
+    QTest::newRow("rejected: none") << "Kamiv" << "" << -1;
 }
 
-void CalculateTest::setmoodBands()
+void CalculateTest::aNewResultShowsItsFaceInPlaceOfTheLast()
 {
-    QFETCH(QString, tens);
-    QFETCH(QString, ones);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
     QFETCH(int, face);
 
     Form1Fixture f;
-    f.window->refocus("Mi", "Lilimi"); // a face to replace
-    f.c().Lblval[1]->setCaption(tens);
-    f.c().Lblval[0]->setCaption(ones);
-    f.window->setmood();
+    f.refocus("Mi", "Lilimi"); // a face to replace
+    QCOMPARE(f.face(), 4);
+    f.refocus(first, second);
     QCOMPARE(f.face(), face);
 }
 
@@ -202,7 +196,7 @@ void CalculateTest::refocusFillsTheBoxesAndCalculates()
     Form1Fixture f;
     f.c().Text1->setText("someone");
     f.c().Text2->setText("else");
-    f.window->refocus("kamiv", "india");
+    f.refocus("kamiv", "india");
     QCOMPARE(f.c().Text1->text(), QStringLiteral("kamiv"));
     QCOMPARE(f.c().Text2->text(), QStringLiteral("india"));
     QCOMPARE(f.shown(), QStringLiteral("69%"));
@@ -269,7 +263,7 @@ void CalculateTest::markupTypedAsANameStaysText()
 {
     Form1Fixture f;
     const QString markup = QStringLiteral("<img src='/etc/hostname'>");
-    f.window->refocus(markup, QStringLiteral("Bo"));
+    f.refocus(markup, QStringLiteral("Bo"));
     QCOMPARE(f.c().Text1->text(), markup);
     for (platform::Label *digit : f.c().Lblval)
         QCOMPARE(digit->textFormat(), Qt::PlainText);

@@ -58,11 +58,10 @@ void DoorsTest::everyStoryDoorStartsTheWizard()
     Form1Fixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    for (int tick = 0; tick < 50; ++tick) { // open the frame, let "Click Here" show
-        f.window->Timer1_Timer();
-        f.window->Timer3_Timer();
-    }
-    f.window->Command3_Click();
+    // The frame opens; "Click Here" shows with the caption timer's 50th tick.
+    f.openFrame();
+    f.advanceUntilTicked(f.c().Timer3, 50);
+    f.showMore();
     QVERIFY(!f.c().lblclk->isHidden());
 
     f.dialogs.answerMessages({platform::Dialogs::Answer::Ok, platform::Dialogs::Answer::Cancel});
@@ -103,7 +102,7 @@ void DoorsTest::aboutAndLogicOpenModalOverTheWindow()
         QCOMPARE(about->colourIndex(), 2 + 6);
         about->close();
     });
-    f.window->mnuabout_Click();
+    f.c().mnuabout->trigger();
     QCOMPARE(caption, QStringLiteral("About: Amberdoor."));
     QCOMPARE(endings, 0);
     QVERIFY(!endTimerOn);

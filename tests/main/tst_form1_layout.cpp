@@ -46,15 +46,15 @@ void Form1LayoutTest::startHeightEndsAtTheLowerFrames()
     Form1Fixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    QCOMPARE(f.window->clientHeightTwips(), form1::kStartClientHeight);
     QCOMPARE(f.c().client->size(), QSize(twipsToPixels(4605), twipsToPixels(3480)));
-    // The visible client area ends exactly where the languages frame starts.
-    QCOMPARE(f.c().Frame2->y(), f.c().client->height());
     QCOMPARE(f.window->height(), f.window->menuBar()->height() + f.c().client->height());
     QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
-    for (QWidget *frame : {static_cast<QWidget *>(f.c().Frame2), static_cast<QWidget *>(f.c().Frame3),
-                           static_cast<QWidget *>(f.c().Frame4), static_cast<QWidget *>(f.c().Frame5)})
-        QVERIFY(!frame->isVisible());
+    // Nothing below the calculator is there until the window grows.
+    QVERIFY(!f.c().Frame2 && !f.c().Frame3 && !f.c().Frame4 && !f.c().Frame5);
+    const int startClientHeight = f.c().client->height();
+    f.showMore();
+    // The visible client area ended exactly where the languages frame starts.
+    QCOMPARE(f.c().Frame2->y(), startClientHeight);
 }
 
 void Form1LayoutTest::controlsStandAtTheirPlaces_data()
@@ -78,6 +78,7 @@ void Form1LayoutTest::controlsStandAtTheirPlaces()
     QFETCH(QString, name);
     QFETCH(QRect, twips);
     Form1Fixture f;
+    f.showMore();
     auto *control = f.c().client->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
@@ -90,8 +91,6 @@ void Form1LayoutTest::frameHalvesCoverTheCalculator()
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     QCOMPARE(f.c().pic[0]->geometry(), twipsRect(0, 0, 2335, 3495));
     QCOMPARE(f.c().pic[1]->geometry(), twipsRect(2280, 0, 2363, 3495));
-    QCOMPARE(f.window->picLeftTwips(0), 0);
-    QCOMPARE(f.window->picLeftTwips(1), 2280);
 
     // Whatever lies in the calculator area is under a half; the left half
     // is in front where they overlap.
@@ -130,6 +129,8 @@ void Form1LayoutTest::looksAtFirstShow()
     QCOMPARE(f.c().client->palette().color(QPalette::Window), QColor(255, 128, 128));
     QCOMPARE(f.c().pic[0]->toolTip(), QStringLiteral("Knock to open the \"Amberdoor"));
     QCOMPARE(f.c().Picture1->toolTip(), QStringLiteral("Surprise yourself!!!!!!Click Here......"));
+    // What the frames below the calculator show once MORE>> is pressed.
+    f.showMore();
     QCOMPARE(f.c().Frame2->title(), QStringLiteral("\"LOVE\" in other langauges, worldwide....."));
     QCOMPARE(f.c().Label5->text(), QStringLiteral("Amberdoor has been opened"));
     QCOMPARE(f.c().Label3->text(), QStringLiteral("time(s)."));
@@ -218,10 +219,10 @@ void Form1LayoutTest::openFrameHandsTheKeyboardOn()
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     if (fullHeight)
-        f.window->mnucou_Click();
+        f.c().mnucou->trigger();
     // Until the last half is out of sight, the frame keeps the keyboard.
-    for (int tick = 0; tick < 46; ++tick)
-        f.window->Timer1_Timer();
+    QTest::mouseClick(f.c().pic[0], Qt::LeftButton);
+    f.advanceUntilTicked(f.c().Timer1, 46);
     QVERIFY(QApplication::focusWidget() == f.c().pic[0]
             || QApplication::focusWidget() == f.c().pic[1]);
     f.openFrame();

@@ -40,18 +40,17 @@ void LanguagesTest::expansionShowsEverythingOnce()
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     const int startHeight = f.window->height();
-    f.c().lovelbl->setText("typed");
 
     const auto run = [&] {
         if (command == "Command3")
-            f.window->Command3_Click();
+            f.showMore();
         else if (command == "mnucou")
             f.c().mnucou->trigger();
         else
             f.c().mnuquo->trigger();
     };
     run();
-    QCOMPARE(f.window->clientHeightTwips(), form1::kFullClientHeight);
+    QCOMPARE(f.c().client->height(), platform::twipsToPixels(form1::kFullClientHeight));
     QTRY_COMPARE(f.window->height() - startHeight, f.c().client->height() - 232);
     QVERIFY(!f.c().Command3->isEnabled());
     QCOMPARE(f.c().list1->count(), 8);
@@ -66,13 +65,13 @@ void LanguagesTest::expansionShowsEverythingOnce()
     // Once expanded, all three commands do nothing at all.
     f.c().list1->setCurrentIndex(3);
     f.c().lovelbl->setText("mine");
-    f.window->Command3_Click();
+    f.showMore();
     f.c().mnucou->trigger();
     f.c().mnuquo->trigger();
     QCOMPARE(f.c().list1->count(), 8);
     QCOMPARE(f.c().list1->currentIndex(), 3);
     QCOMPARE(f.c().lovelbl->text(), QStringLiteral("mine"));
-    QCOMPARE(f.window->clientHeightTwips(), form1::kFullClientHeight);
+    QCOMPARE(f.c().client->height(), platform::twipsToPixels(form1::kFullClientHeight));
 }
 
 void LanguagesTest::words_data()
@@ -96,10 +95,10 @@ void LanguagesTest::words()
     QFETCH(QString, entry);
     QFETCH(QString, word);
     Form1Fixture f;
-    f.window->Command3_Click();
+    f.showMore();
     QCOMPARE(f.c().list1->itemText(index), entry);
     f.c().list1->setCurrentIndex(index);
-    f.window->List1_Click();
+    emit f.c().list1->activated(f.c().list1->currentIndex());
     QCOMPARE(f.c().lovelbl->text(), word);
 }
 
@@ -108,7 +107,7 @@ void LanguagesTest::typedWordStaysUntilTheNextChoice()
     Form1Fixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    f.window->Command3_Click();
+    f.showMore();
     f.c().lovelbl->setText("my own word");
     f.c().list1->setFocus();
     QTest::keyClick(f.c().list1, Qt::Key_Down); // the user picks HINDI
@@ -117,7 +116,7 @@ void LanguagesTest::typedWordStaysUntilTheNextChoice()
     // Nothing selected leaves the word alone.
     f.c().lovelbl->setText("kept");
     f.c().list1->setCurrentIndex(-1);
-    f.window->List1_Click();
+    emit f.c().list1->activated(f.c().list1->currentIndex());
     QCOMPARE(f.c().lovelbl->text(), QStringLiteral("kept"));
 }
 

@@ -29,6 +29,17 @@ const QString kSecondLines[] = {
 
 } // namespace
 
+namespace {
+
+// The count, as the window shows it once MORE>> has been pressed.
+QString shownCount(const Form1 &window)
+{
+    form1ControlsByName(window).Command3->click();
+    return form1ControlsByName(window).lblcou->text();
+}
+
+} // namespace
+
 class VisitCounterTest : public QObject
 {
     Q_OBJECT
@@ -45,8 +56,8 @@ private slots:
     void successiveStartsCount();
     void counterFrameMadeBeforeOrAfterTheLoad_data();
     void counterFrameMadeBeforeOrAfterTheLoad();
-    void setquoteRows_data();
-    void setquoteRows();
+    void quoteFollowsTheCountsLastDigit_data();
+    void quoteFollowsTheCountsLastDigit();
     void unreadableCountEndsTheProgram_data();
     void unreadableCountEndsTheProgram();
     void damagedSettingsEndTheProgramUntouched_data();
@@ -89,6 +100,7 @@ void VisitCounterTest::startCounts()
         f.store.write("adr", "load", "cou", stored);
     QVERIFY(f.window->Form_Load());
     QCOMPARE(f.store.read("adr", "load", "cou"), written);
+    f.showMore();
     QCOMPARE(f.c().lblcou->text(), label);
     QCOMPARE(f.c().lblq->text(), kFirstLines[quoteRow]);
     QCOMPARE(f.c().lblq1->text(), kSecondLines[quoteRow]);
@@ -102,7 +114,7 @@ void VisitCounterTest::successiveStartsCount()
     for (int start = 0; start < 4; ++start) {
         Form1 window(first.dialogs, first.store);
         QVERIFY(window.Form_Load());
-        labels << window.controls().lblcou->text();
+        labels << shownCount(window);
     }
     // The fixture's own start wrote 0.
     QCOMPARE(labels, (QStringList{"0001", "0002", "0003", "0004"}));
@@ -123,34 +135,40 @@ void VisitCounterTest::counterFrameMadeBeforeOrAfterTheLoad()
     Form1Fixture f(false);
     f.store.write("adr", "load", "cou", "8");
     if (madeFirst) {
+        f.showMore();
         // Until the load, what the labels were made with.
         QCOMPARE(f.c().lblcou->text(), QStringLiteral("0001"));
         QCOMPARE(f.c().lblq->text(), kFirstLines[0]);
         QCOMPARE(f.c().lblq1->text(), kSecondLines[0]);
     }
     QVERIFY(f.window->Form_Load());
-    f.window->Command3_Click();
-    QVERIFY(f.c().Frame3->isVisibleTo(f.window.get()));
+    if (!madeFirst) {
+        f.showMore();
+        QVERIFY(f.c().Frame3->isVisibleTo(f.window.get()));
+    }
     QCOMPARE(f.c().lblcou->text(), QStringLiteral("0009"));
     QCOMPARE(f.c().lblq->text(), kFirstLines[4]);
     QCOMPARE(f.c().lblq1->text(), kSecondLines[4]);
 }
 
-void VisitCounterTest::setquoteRows_data()
+void VisitCounterTest::quoteFollowsTheCountsLastDigit_data()
 {
-    QTest::addColumn<int>("digit");
+    QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("row");
+    // The count shown is one more than the one stored.
     for (int digit = 0; digit <= 9; ++digit)
-        QTest::addRow("%d", digit) << digit << digit % 5;
-    QTest::newRow("anything else") << 42 << 4;
+        QTest::addRow("count ending in %d", digit) << QString::number(digit + 9) << digit % 5;
+    QTest::newRow("count -2") << "-3" << 2;
 }
 
-void VisitCounterTest::setquoteRows()
+void VisitCounterTest::quoteFollowsTheCountsLastDigit()
 {
-    QFETCH(int, digit);
+    QFETCH(QString, stored);
     QFETCH(int, row);
-    Form1Fixture f;
-    f.window->setquote(qint16(digit));
+    Form1Fixture f(false);
+    f.store.write("adr", "load", "cou", stored);
+    QVERIFY(f.window->Form_Load());
+    f.showMore();
     QCOMPARE(f.c().lblq->text(), kFirstLines[row]);
     QCOMPARE(f.c().lblq1->text(), kSecondLines[row]);
 }
@@ -250,7 +268,7 @@ void VisitCounterTest::visitTakenWhileTheWindowIsMade()
 
     QCOMPARE(window.Form_Load(std::move(visit)), loads);
     QCOMPARE(store.read("adr", "load", "cou"), written);
-    QCOMPARE(window.controls().lblcou->text(), label);
+    QCOMPARE(shownCount(window), label);
     if (loads)
         QVERIFY(dialogs.shown().isEmpty());
     else

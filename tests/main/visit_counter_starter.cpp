@@ -6,8 +6,9 @@
 // so that copies made one by one load at the same moment. Then prints
 // "counted <what lblcou shows> <ms>" or "load-error <ms>", the time being
 // that of the load alone. With --keep-counting it then goes on counting,
-// visit after visit, until it is killed.
+// visit after visit in the settings, until it is killed.
 
+#include "form1_controls_by_name.h"
 #include "scripted_dialogs.h"
 
 #include "assets/assets.h"
@@ -43,12 +44,14 @@ int main(int argc, char *argv[])
         std::cout << "load-error " << tookMs << std::endl;
         return EXIT_FAILURE;
     }
-    std::cout << "counted " << window.controls().lblcou->text().toStdString() << ' ' << tookMs
-              << std::endl;
+    // MORE>> shows the counter.
+    form1ControlsByName(window).Command3->click();
+    std::cout << "counted " << form1ControlsByName(window).lblcou->text().toStdString() << ' '
+              << tookMs << std::endl;
 
     while (keepCounting) {
         try {
-            window.visitCounterStep(takeVisit(store));
+            takeVisit(store);
         } catch (const std::exception &error) {
             std::cout << "error " << error.what() << std::endl;
             return EXIT_FAILURE;

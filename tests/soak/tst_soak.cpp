@@ -2,6 +2,7 @@
 #include "resident_memory.h"
 
 #include "assets/assets.h"
+#include "form1_fixture.h"
 #include "ui/main/form1.h"
 #include "ui/platform/look/classic_look.h"
 #include "ui/platform/look/fonts.h"
@@ -103,7 +104,8 @@ void SoakTest::initTestCase()
 
 QString SoakTest::shown() const
 {
-    return m_window->controls().Lblval[1]->text() + m_window->controls().Lblval[0]->text();
+    const Form1Controls c = form1ControlsByName(*m_window);
+    return c.Lblval[1]->text() + c.Lblval[0]->text();
 }
 
 void SoakTest::round(int index)
@@ -113,13 +115,13 @@ void SoakTest::round(int index)
 
     // About, modal over the main window, closed by its OK.
     whenModalOpens(title, pressItsButton);
-    m_window->mnuabout_Click();
+    form1ControlsByName(*m_window).mnuabout->trigger();
     QCOMPARE(title, kAboutTitle);
 
     // Logic: DONE runs the worked example; the close box does nothing more.
-    m_window->refocus(QStringLiteral("Sol"), QStringLiteral("Eve"));
+    refocus(*m_window, QStringLiteral("Sol"), QStringLiteral("Eve"));
     whenModalOpens(title, byButton ? pressItsButton : closeByItsCloseBox);
-    m_window->mnulog_Click();
+    form1ControlsByName(*m_window).mnulog->trigger();
     QVERIFY(title.contains(QStringLiteral("Rar Izara Vozudor")));
     QCOMPARE(shown(), byButton ? QStringLiteral("69") : QStringLiteral("47"));
 
@@ -128,7 +130,7 @@ void SoakTest::round(int index)
     const int messages = m_dialogs.messages();
     const int inputs = m_dialogs.inputs();
     whenModalOpens(title, byButton ? pressItsButton : closeByItsCloseBox);
-    m_window->startstory();
+    form1ControlsByName(*m_window).mnustory->trigger();
     QCOMPARE(title, kStoryTitle);
     QCOMPARE(m_dialogs.messages() - messages, 1);
     QCOMPARE(m_dialogs.inputs() - inputs, 7);
@@ -136,7 +138,7 @@ void SoakTest::round(int index)
 
     for (int i = 0; i < kCalculationsPerRound; ++i) {
         const Calculation &calculation = kCalculations[(index + i) % kCalculations.size()];
-        m_window->refocus(calculation.first, calculation.second);
+        refocus(*m_window, calculation.first, calculation.second);
         QCOMPARE(shown(), calculation.shown);
     }
 
@@ -154,7 +156,7 @@ void SoakTest::windowsAndCalculationsLeaveNothingBehind()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // At full height, as a user leaves it who has seen all of it.
-    window.Command3_Click();
+    form1ControlsByName(window).Command3->click();
     m_window = &window;
     m_windowsBefore = int(QApplication::topLevelWidgets().size());
 

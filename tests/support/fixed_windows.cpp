@@ -52,8 +52,8 @@ FixedWindows::FixedWindows()
     m_exposed = QTest::qWaitForWindowExposed(main);
     m_main.openFrame();
     stopTimers(main);
-    main->refocus(QStringLiteral("Kamiv"), QStringLiteral("India"));
-    main->Command3_Click();
+    m_main.refocus(QStringLiteral("Kamiv"), QStringLiteral("India"));
+    m_main.showMore();
 
     m_about = std::make_unique<Form2>(main);
     m_logic = std::make_unique<Form4>(main);

@@ -1,19 +1,32 @@
 #pragma once
 
-#include "scripted_dialogs.h"
-#include "ui/main/form1.h"
-#include "ui/platform/widgets/label.h"
+#include "form1_controls_by_name.h"
 #include "manual_clock.h"
-#include "ui/platform/widgets/picture_box.h"
+#include "scripted_dialogs.h"
 #include "settings/settings_store.h"
+#include "ui/main/form1.h"
+#include "ui/platform/time/timer.h"
+#include "ui/platform/widgets/label.h"
+#include "ui/platform/widgets/picture_box.h"
 
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
+// Fills in the names and calculates, as the story and Logic windows ask the
+// main window to, through the slot they are connected to.
+inline void refocus(Form1 &window, const QString &name2, const QString &name3)
+{
+    QVERIFY(QMetaObject::invokeMethod(&window, "refocus", Q_ARG(QString, name2),
+                                      Q_ARG(QString, name3)));
+}
+
 // A main window with scripted boxes, a settings store of its own in a
 // scratch folder and timers on a clock that the test moves on, loaded as at
-// start.
+// start. The test acts on it as a user, or another window, does.
 struct Form1Fixture
 {
     QTemporaryDir folder;
@@ -33,16 +46,35 @@ struct Form1Fixture
             window->Form_Load();
     }
 
-    const Form1Controls &c() const { return window->controls(); }
+    Form1Controls c() const { return form1ControlsByName(*window); }
 
-    // Slides the gilded frame open, tick by tick of the slide timer, until
-    // both halves are out of sight. The slide turns the caption timer on.
+    void refocus(const QString &name2, const QString &name3)
+    {
+        ::refocus(*window, name2, name3);
+    }
+
+    // Moves the clock on, a millisecond at a time, until the timer has
+    // ticked `ticks` more times.
+    void advanceUntilTicked(platform::Timer *timer, int ticks)
+    {
+        QSignalSpy ticked(timer, &platform::Timer::tick);
+        for (int ms = 0; ms < 100000 && ticked.count() < ticks; ++ms)
+            clock.advance(1);
+        QCOMPARE(ticked.count(), ticks);
+    }
+
+    // Knocks on the left half of the gilded frame, and lets it slide open
+    // until both halves are out of sight.
     void openFrame()
     {
-        for (int tick = 0; tick < 100 && !(c().pic[0]->isHidden() && c().pic[1]->isHidden());
-             ++tick)
-            window->Timer1_Timer();
+        QTest::mouseClick(c().pic[0], Qt::LeftButton);
+        for (int ms = 0; ms < 100 && !(c().pic[0]->isHidden() && c().pic[1]->isHidden()); ++ms)
+            clock.advance(1);
     }
+
+    // Presses MORE>>: the window grows to show the frames below the
+    // calculator.
+    void showMore() { c().Command3->click(); }
 
     // The percentage as the two digit labels show it, tens first, with the
     // sign when it shows.

@@ -12,6 +12,11 @@ using platform::Timer;
 
 void ManualClock::takeOverWindowsAsTheyShow()
 {
+    // One clock at a time follows the windows: the one that asked last.
+    static QPointer<ManualClock> following;
+    if (following)
+        QCoreApplication::instance()->removeEventFilter(following);
+    following = this;
     QCoreApplication::instance()->installEventFilter(this);
 }
 

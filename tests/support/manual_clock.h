@@ -27,7 +27,7 @@ public:
     // And so do those of every window shown from now on (such as an About
     // window opened from a menu), as it shows: no time passes on the clock
     // in between, so their countdowns run as if they had been on it from
-    // the start.
+    // the start. Only the clock that asked last follows the windows.
     void takeOverWindowsAsTheyShow();
 
     qint64 nowMs() const { return m_nowMs; }

@@ -52,12 +52,6 @@ Form1::~Form1()
     disconnect(m_text2LostFocus, nullptr, this, nullptr);
 }
 
-const Form1Controls &Form1::controls()
-{
-    makeLowerFrames();
-    return m_controls;
-}
-
 void Form1::makeLowerFrames()
 {
     if (lowerFramesMade())

@@ -37,32 +37,25 @@ public:
     // made (takeVisit() on a thread of its own) and is waited for here.
     bool Form_Load(std::future<Visit> visit = {});
 
-    // Every control by its design name. The frames below the calculator
-    // are made when the window first grows to show them; asking for the
-    // controls makes them at once, hidden while the window is not that tall.
-    const Form1Controls &controls();
-    const engine::SeenRecord &seenRecord() const { return m_seen; }
+signals:
+    // The window has accepted a close and is going: the way out of the
+    // program begins.
+    void closeAccepted();
 
-    int clientHeightTwips() const { return m_clientHeightTwips; }
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
-    // Calculator.
+private slots:
+    // Calculator. Other windows reach it through refocus, by a signal.
     void Command1_Click();
     void Text2_LostFocus();
     void refocus(const QString &name2, const QString &name3);
-    void setval();
-    void setmood();
-
-    // Visit counter and quote of the day.
-    void visitCounterStep(const Visit &visit);
-    void setquote(qint16 digit);
 
     // Animations.
     void pic_Click(int index);
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
-    int picLeftTwips(int index) const { return m_picLeft.at(index); }
-    QString clickHereTag() const { return m_lblclkTag; }
 
     // Languages panel, menus and help.
     void Command3_Click();
@@ -77,21 +70,18 @@ public:
     void lblclk_Click() { Picture1_Click(); }
     void Picture4_Click() { Picture1_Click(); }
     void mnustory_Click() { Picture1_Click(); }
-    void startstory();
 
     // Side windows.
     void mnuabout_Click();
     void mnulog_Click();
 
-signals:
-    // The window has accepted a close and is going: the way out of the
-    // program begins.
-    void closeAccepted();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
+    void setval();
+    void setmood();
+    void visitCounterStep(const Visit &visit);
+    void setquote(qint16 digit);
+    void startstory();
+
     void connectControls();
     bool lowerFramesMade() const { return m_controls.Frame2 != nullptr; }
     void makeLowerFrames();

@@ -194,18 +194,28 @@ void buildLowerFrames(Form1Controls &c)
                         {3480, 720, 915, 210}, author);
 }
 
+// The object, named as the design names it.
+template<typename Object>
+Object *named(Object *object, const QString &name)
+{
+    object->setObjectName(name);
+    return object;
+}
+
 void createMenus(QMainWindow *window, Form1Controls &c)
 {
     QMenuBar *bar = window->menuBar();
-    c.mnuopt = bar->addMenu(QStringLiteral("&Options"));
-    c.mnustory = c.mnuopt->addAction(QStringLiteral("&Zaroro ZareVuvur"));
-    c.mnucou = c.mnuopt->addAction(QStringLiteral("&Counter"));
-    c.mnuquo = c.mnuopt->addAction(QStringLiteral("Love &Quote"));
-    c.mnulog = bar->addAction(QStringLiteral("&Logic"));
-    c.mnuhelp123 = bar->addMenu(QStringLiteral("&Help"));
-    c.mnuhelp = c.mnuhelp123->addAction(QStringLiteral("&Help"));
+    c.mnuopt = named(bar->addMenu(QStringLiteral("&Options")), QStringLiteral("mnuopt"));
+    c.mnustory = named(c.mnuopt->addAction(QStringLiteral("&Zaroro ZareVuvur")),
+                       QStringLiteral("mnustory"));
+    c.mnucou = named(c.mnuopt->addAction(QStringLiteral("&Counter")), QStringLiteral("mnucou"));
+    c.mnuquo = named(c.mnuopt->addAction(QStringLiteral("Love &Quote")), QStringLiteral("mnuquo"));
+    c.mnulog = named(bar->addAction(QStringLiteral("&Logic")), QStringLiteral("mnulog"));
+    c.mnuhelp123 = named(bar->addMenu(QStringLiteral("&Help")), QStringLiteral("mnuhelp123"));
+    c.mnuhelp = named(c.mnuhelp123->addAction(QStringLiteral("&Help")), QStringLiteral("mnuhelp"));
     c.mnuhelp123->addSeparator();
-    c.mnuabout = c.mnuhelp123->addAction(QStringLiteral("&About Amberdoor"));
+    c.mnuabout = named(c.mnuhelp123->addAction(QStringLiteral("&About Amberdoor")),
+                       QStringLiteral("mnuabout"));
 }
 
 // What assistive technology says about the controls whose text does not say
@@ -292,9 +302,9 @@ Form1Controls createForm1Controls(QMainWindow *window)
     // button does.
     window->setAccessibleName(QStringLiteral("The Amberdoor"));
 
-    c.Timer1 = new Timer(form1::kSlideIntervalMs, false, window);
-    c.Timer2 = new Timer(form1::kOpeningDelayMs, true, window);
-    c.Timer3 = new Timer(form1::kCaptionIntervalMs, false, window);
+    c.Timer1 = named(new Timer(form1::kSlideIntervalMs, false, window), QStringLiteral("Timer1"));
+    c.Timer2 = named(new Timer(form1::kOpeningDelayMs, true, window), QStringLiteral("Timer2"));
+    c.Timer3 = named(new Timer(form1::kCaptionIntervalMs, false, window), QStringLiteral("Timer3"));
     return c;
 }
 
