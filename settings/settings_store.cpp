@@ -95,21 +95,6 @@ QString SettingsStore::filePath(const QString &application) const
     return m_folder + QLatin1Char('/') + application + QStringLiteral(".conf");
 }
 
-QString SettingsStore::read(const QString &application, const QString &section,
-                            const QString &key) const
-{
-    // Every change replaces the file in one step, so a read needs no lock.
-    const QString path = filePath(application);
-    const SettingsText text(readWholeFile(path), path);
-    return textOf(text.value(section, key));
-}
-
-void SettingsStore::write(const QString &application, const QString &section,
-                          const QString &key, const QString &value)
-{
-    update(application, section, key, [&value](const QString &) { return value; });
-}
-
 QString SettingsStore::update(const QString &application, const QString &section,
                               const QString &key,
                               const std::function<QString(const QString &current)> &advance)

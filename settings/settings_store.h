@@ -26,10 +26,6 @@ public:
     // A store in the given folder.
     explicit SettingsStore(const QString &folder);
 
-    QString read(const QString &application, const QString &section, const QString &key) const;
-    void write(const QString &application, const QString &section, const QString &key,
-               const QString &value);
-
     // Reads the text stored under the key, hands it to advance and stores
     // what advance returns, all under the file's lock: no other copy can
     // change the text in between. Returns the text stored. When anything

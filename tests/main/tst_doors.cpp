@@ -1,3 +1,4 @@
+#include "about_colour.h"
 #include "form1_fixture.h"
 
 #include "assets/assets.h"
@@ -99,7 +100,7 @@ void DoorsTest::aboutAndLogicOpenModalOverTheWindow()
         f.clock.advance(10000);
         endings = int(ended.count());
         endTimerOn = about->endTimerEnabled();
-        QCOMPARE(about->colourIndex(), 2 + 6);
+        QCOMPARE(shownColourIndex(*about), 2 + 6);
         about->close();
     });
     f.c().mnuabout->trigger();

@@ -1,3 +1,4 @@
+#include "stored_text.h"
 #include "form1_fixture.h"
 #include "ui/main/form1_design.h"
 
@@ -239,7 +240,7 @@ void Form1LayoutTest::openFrameHandsTheKeyboardOn()
 void Form1LayoutTest::loadErrorEndsBeforeTheWindowShows()
 {
     Form1Fixture f(false);
-    f.store.write("adr", "load", "cou", "abc");
+    storeText(f.store, "adr", "load", "cou", "abc");
     QVERIFY(!f.window->Form_Load());
     QCOMPARE(f.dialogs.shown().size(), 1);
     QCOMPARE(f.dialogs.shown().first().text, QStringLiteral("Unknown/Unexpected Error. Quiting!"));

@@ -1,3 +1,4 @@
+#include "stored_text.h"
 #include "settings/settings_store.h"
 
 #include <QDir>
@@ -145,7 +146,8 @@ void SimultaneousStartsTest::twentyCopiesStartedTogetherCountTwenty()
     for (int count = 101; count <= 100 + kCopies; ++count)
         expected << QStringLiteral("0%1").arg(count);
     QCOMPARE(shown, expected);
-    QCOMPARE(settings::SettingsStore(home.filePath("amberdoor")).read("adr", "load", "cou"),
+    settings::SettingsStore homeStore(home.filePath("amberdoor"));
+    QCOMPARE(storedText(homeStore, "adr", "load", "cou"),
              QString::number(100 + kCopies));
     // Each copy holds the lock for a moment; none waited anywhere near the
     // limit of ten seconds.
@@ -156,7 +158,7 @@ void SimultaneousStartsTest::copiesKilledWhileCountingLeaveAReadableCount()
 {
     constexpr int kKills = 30;
     QTemporaryDir home;
-    const settings::SettingsStore store(home.filePath("amberdoor"));
+    settings::SettingsStore store(home.filePath("amberdoor"));
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     qInfo("kill moments drawn with seed %u", seed);
@@ -174,7 +176,7 @@ void SimultaneousStartsTest::copiesKilledWhileCountingLeaveAReadableCount()
         const QByteArray bytes = readFile(store.filePath("adr"));
         QVERIFY2(bytes.startsWith("[load]\ncou="), bytes.constData());
         bool isNumber = false;
-        const int count = store.read("adr", "load", "cou").toInt(&isNumber);
+        const int count = storedText(store, "adr", "load", "cou").toInt(&isNumber);
         QVERIFY(isNumber);
         QVERIFY2(count >= lastCount, qPrintable(QStringLiteral("%1 after %2").arg(count).arg(lastCount)));
         lastCount = count;

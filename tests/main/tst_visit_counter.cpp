@@ -1,3 +1,4 @@
+#include "stored_text.h"
 #include "form1_fixture.h"
 
 #include "assets/assets.h"
@@ -97,9 +98,9 @@ void VisitCounterTest::startCounts()
 
     Form1Fixture f(false);
     if (!stored.isNull())
-        f.store.write("adr", "load", "cou", stored);
+        storeText(f.store, "adr", "load", "cou", stored);
     QVERIFY(f.window->Form_Load());
-    QCOMPARE(f.store.read("adr", "load", "cou"), written);
+    QCOMPARE(storedText(f.store, "adr", "load", "cou"), written);
     f.showMore();
     QCOMPARE(f.c().lblcou->text(), label);
     QCOMPARE(f.c().lblq->text(), kFirstLines[quoteRow]);
@@ -133,7 +134,7 @@ void VisitCounterTest::counterFrameMadeBeforeOrAfterTheLoad()
 {
     QFETCH(bool, madeFirst);
     Form1Fixture f(false);
-    f.store.write("adr", "load", "cou", "8");
+    storeText(f.store, "adr", "load", "cou", "8");
     if (madeFirst) {
         f.showMore();
         // Until the load, what the labels were made with.
@@ -166,7 +167,7 @@ void VisitCounterTest::quoteFollowsTheCountsLastDigit()
     QFETCH(QString, stored);
     QFETCH(int, row);
     Form1Fixture f(false);
-    f.store.write("adr", "load", "cou", stored);
+    storeText(f.store, "adr", "load", "cou", stored);
     QVERIFY(f.window->Form_Load());
     f.showMore();
     QCOMPARE(f.c().lblq->text(), kFirstLines[row]);
@@ -185,11 +186,11 @@ void VisitCounterTest::unreadableCountEndsTheProgram()
 {
     QFETCH(QString, stored);
     Form1Fixture f(false);
-    f.store.write("adr", "load", "cou", stored);
+    storeText(f.store, "adr", "load", "cou", stored);
     QVERIFY(!f.window->Form_Load());
     QCOMPARE(f.dialogs.log(), QStringList{"message: Unknown/Unexpected Error. Quiting!"});
     // Nothing repairs the entry: every start fails alike.
-    QCOMPARE(f.store.read("adr", "load", "cou"), stored);
+    QCOMPARE(storedText(f.store, "adr", "load", "cou"), stored);
     Form1 again(f.dialogs, f.store);
     QVERIFY(!again.Form_Load());
 }
@@ -261,13 +262,13 @@ void VisitCounterTest::visitTakenWhileTheWindowIsMade()
     QTemporaryDir folder;
     settings::SettingsStore store(folder.path());
     if (!stored.isNull())
-        store.write("adr", "load", "cou", stored);
+        storeText(store, "adr", "load", "cou", stored);
     ScriptedDialogs dialogs;
     std::future<Visit> visit = std::async(std::launch::async, takeVisit, std::ref(store));
     Form1 window(dialogs, store);
 
     QCOMPARE(window.Form_Load(std::move(visit)), loads);
-    QCOMPARE(store.read("adr", "load", "cou"), written);
+    QCOMPARE(storedText(store, "adr", "load", "cou"), written);
     QCOMPARE(shownCount(window), label);
     if (loads)
         QVERIFY(dialogs.shown().isEmpty());

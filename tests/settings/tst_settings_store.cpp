@@ -1,3 +1,4 @@
+#include "stored_text.h"
 #include "settings/settings_store.h"
 #include "settings/settings_lock.h"
 
@@ -67,18 +68,19 @@ void SettingsStoreTest::missingKeyReadsEmpty()
 {
     QTemporaryDir dir;
     SettingsStore store(dir.path());
-    QCOMPARE(store.read("adr", "load", "cou"), QString());
-    QVERIFY(store.read("adr", "load", "cou").isEmpty());
+    QCOMPARE(storedText(store, "adr", "load", "cou"), QString());
+    QVERIFY(storedText(store, "adr", "load", "cou").isEmpty());
 }
 
 void SettingsStoreTest::writtenTextReadsBack()
 {
     QTemporaryDir dir;
     SettingsStore store(dir.path());
-    store.write("adr", "load", "cou", "17");
-    QCOMPARE(SettingsStore(dir.path()).read("adr", "load", "cou"), QStringLiteral("17"));
-    store.write("adr", "load", "cou", "10000");
-    QCOMPARE(store.read("adr", "load", "cou"), QStringLiteral("10000"));
+    storeText(store, "adr", "load", "cou", "17");
+    SettingsStore otherStore(dir.path());
+    QCOMPARE(storedText(otherStore, "adr", "load", "cou"), QStringLiteral("17"));
+    storeText(store, "adr", "load", "cou", "10000");
+    QCOMPARE(storedText(store, "adr", "load", "cou"), QStringLiteral("10000"));
     QVERIFY(QFile::exists(dir.filePath("adr.conf")));
 }
 
@@ -88,7 +90,7 @@ void SettingsStoreTest::defaultStoreIsPerUser()
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     SettingsStore store;
     QCOMPARE(store.filePath("adr"), home.filePath("amberdoor/adr.conf"));
-    store.write("adr", "load", "cou", "3");
+    storeText(store, "adr", "load", "cou", "3");
     QVERIFY(QFile::exists(home.filePath("amberdoor/adr.conf")));
     qunsetenv("XDG_CONFIG_HOME");
 }
@@ -99,8 +101,8 @@ void SettingsStoreTest::unreadableStoreThrows()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("adr.conf"));
     SettingsStore store(dir.path());
-    QVERIFY_THROWS_EXCEPTION(SettingsError, store.read("adr", "load", "cou"));
-    QVERIFY_THROWS_EXCEPTION(SettingsError, store.write("adr", "load", "cou", "1"));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, storedText(store, "adr", "load", "cou"));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, storeText(store, "adr", "load", "cou", "1"));
 }
 
 void SettingsStoreTest::unwritableStoreThrows()
@@ -109,7 +111,7 @@ void SettingsStoreTest::unwritableStoreThrows()
     QTemporaryDir dir;
     writeFile(dir.filePath("blocker"), "not a folder");
     SettingsStore store(dir.filePath("blocker"));
-    QVERIFY_THROWS_EXCEPTION(SettingsError, store.write("adr", "load", "cou", "1"));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, storeText(store, "adr", "load", "cou", "1"));
 }
 
 void SettingsStoreTest::malformedFileIsReportedAndKept()
@@ -118,8 +120,8 @@ void SettingsStoreTest::malformedFileIsReportedAndKept()
     const QByteArray malformed = "[load]\ncou=5\n[broken\n\"=\n";
     writeFile(dir.filePath("adr.conf"), malformed);
     SettingsStore store(dir.path());
-    QVERIFY_THROWS_EXCEPTION(SettingsError, store.read("adr", "load", "cou"));
-    QVERIFY_THROWS_EXCEPTION(SettingsError, store.write("adr", "load", "cou", "6"));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, storedText(store, "adr", "load", "cou"));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, storeText(store, "adr", "load", "cou", "6"));
     QFile file(dir.filePath("adr.conf"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), malformed);
@@ -130,7 +132,7 @@ void SettingsStoreTest::storedListIsNotAText()
     QTemporaryDir dir;
     writeFile(dir.filePath("adr.conf"), "[load]\ncou=1, 2\n");
     SettingsStore store(dir.path());
-    QVERIFY_THROWS_EXCEPTION(SettingsError, store.read("adr", "load", "cou"));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, storedText(store, "adr", "load", "cou"));
 }
 
 void SettingsStoreTest::damagedFileIsNeitherReadNorChanged_data()
@@ -171,14 +173,14 @@ void SettingsStoreTest::damagedFileIsNeitherReadNorChanged()
     const QStringList listing = folderListing(dir.path());
 
     SettingsStore store(dir.path());
-    QVERIFY_THROWS_EXCEPTION(SettingsError, store.read("adr", "load", "cou"));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, storedText(store, "adr", "load", "cou"));
     bool advanced = false;
     QVERIFY_THROWS_EXCEPTION(SettingsError, store.update("adr", "load", "cou", [&](const QString &) {
         advanced = true;
         return QStringLiteral("6");
     }));
     QVERIFY(!advanced);
-    QVERIFY_THROWS_EXCEPTION(SettingsError, store.write("adr", "load", "cou", "6"));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, storeText(store, "adr", "load", "cou", "6"));
 
     if (form == "link to nothing")
         QVERIFY(!QFileInfo::exists(contentPath));
@@ -221,9 +223,9 @@ void SettingsStoreTest::onlyTheEntryChanges()
     QTemporaryDir dir;
     writeFile(dir.filePath("adr.conf"), before);
     SettingsStore store(dir.path());
-    store.write("adr", "load", "cou", "6");
+    storeText(store, "adr", "load", "cou", "6");
     QCOMPARE(readFile(dir.filePath("adr.conf")), after);
-    QCOMPARE(store.read("adr", "load", "cou"), QStringLiteral("6"));
+    QCOMPARE(storedText(store, "adr", "load", "cou"), QStringLiteral("6"));
     QCOMPARE(QSettings(dir.filePath("adr.conf"), QSettings::IniFormat).value("load/cou"),
              QVariant(QStringLiteral("6")));
 }
@@ -257,9 +259,9 @@ void SettingsStoreTest::textsReadBackAsStored()
     QTemporaryDir dir;
     writeFile(dir.filePath("adr.conf"), "[load]\ncou=5\n");
     SettingsStore store(dir.path());
-    store.write("adr", "load", "name", text);
-    QCOMPARE(store.read("adr", "load", "name"), text);
-    QCOMPARE(store.read("adr", "load", "cou"), QStringLiteral("5"));
+    storeText(store, "adr", "load", "name", text);
+    QCOMPARE(storedText(store, "adr", "load", "name"), text);
+    QCOMPARE(storedText(store, "adr", "load", "cou"), QStringLiteral("5"));
     // The file stays in QSettings's own form.
     QSettings settings(dir.filePath("adr.conf"), QSettings::IniFormat);
     QCOMPARE(settings.value("load/name").toString(), text);
@@ -317,7 +319,7 @@ void SettingsStoreTest::temporaryFolderIsNeverUsed()
     } catch (const SettingsError &error) {
         counted = QString::fromUtf8(error.what());
     }
-    const QString readBack = store.read("adr", "load", "cou");
+    const QString readBack = storedText(store, "adr", "load", "cou");
     qputenv("TMPDIR", oldTemporary);
 
     QCOMPARE(counted, QStringLiteral("6"));

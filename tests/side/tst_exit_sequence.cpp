@@ -1,3 +1,4 @@
+#include "about_colour.h"
 #include "assets/assets.h"
 #include "ui/platform/look/colors.h"
 #include "ui/platform/look/classic_look.h"
@@ -86,7 +87,7 @@ Form2 *ExitSequenceTest::start(ManualClock *clock)
         m_ending.afterMs = clock ? clock->nowMs() - m_startedMs : 0;
         if (m_about) {
             m_ending.windowShown = m_about->isVisible();
-            m_ending.colourIndex = m_about->colourIndex();
+            m_ending.colourIndex = shownColourIndex(*m_about);
             m_ending.titleBack =
                 m_about->findChild<platform::Label *>("lbl")->palette().color(QPalette::Window);
         }
@@ -112,7 +113,6 @@ void ExitSequenceTest::leftAloneItEndsTheProgramAfterTwoSeconds()
     QVERIFY(!about->isModal());
     QVERIFY(about->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(about->endTimerEnabled());
-    QCOMPARE(about->colourIndex(), 2);
 
     m_clock->advance(1999);
     QCOMPARE(m_ending.calls, 0);

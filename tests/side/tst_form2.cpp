@@ -1,3 +1,4 @@
+#include "about_colour.h"
 #include "close_on_show.h"
 #include "fixed_window_checks.h"
 #include "assets/assets.h"
@@ -221,14 +222,14 @@ void Form2Test::colourCycle()
 
     Form2 about;
     auto *lbl = about.findChild<platform::Label *>("lbl");
-    QCOMPARE(about.colourIndex(), 2);
+    // The designed colour until the first step of the cycle.
     QCOMPARE(lbl->palette().color(QPalette::Window), systemOrFixedColor(color::kWindow));
 
     for (int step = 0; step < steps; ++step) {
         about.Timer1_Timer();
-        QVERIFY(about.colourIndex() >= 2 && about.colourIndex() <= 15);
+        QVERIFY(shownColourIndex(about) >= 2 && shownColourIndex(about) <= 15);
     }
-    QCOMPARE(about.colourIndex(), index);
+    QCOMPARE(shownColourIndex(about), index);
     QCOMPARE(lbl->palette().color(QPalette::Window), platform::paletteColor(index));
     QCOMPARE(lbl->palette().color(QPalette::WindowText), systemOrFixedColor(color::kWindowText));
 }
@@ -278,7 +279,7 @@ void Form2Test::everyOpeningStartsFromTheDesign()
     for (int opening = 0; opening < 3; ++opening) {
         Form2 about;
         auto *lbl = about.findChild<platform::Label *>("lbl");
-        QCOMPARE(about.colourIndex(), 2);
+        // The designed colour until the first step of the cycle.
         QCOMPARE(lbl->palette().color(QPalette::Window), systemOrFixedColor(color::kWindow));
         QCOMPARE(about.heartLeft(), 4920);
         QCOMPARE(about.heartWidth(), 480);
@@ -298,7 +299,7 @@ void Form2Test::everyOpeningStartsFromTheDesign()
             about.Timer1_Timer();
             about.Timer2_Timer();
         }
-        QCOMPARE(about.colourIndex(), 9);
+        QCOMPARE(shownColourIndex(about), 9);
     }
 }
 
@@ -331,7 +332,7 @@ void Form2Test::openedFromTheMenuItNeverEndsTheProgram()
     QVERIFY(!about.isVisible());
     // Its own timers did run meanwhile: 40 colour steps from 2 (3 ... 15,
     // then 2 ...), and the heart slid through its cycles.
-    QCOMPARE(about.colourIndex(), 2 + (40 % 14));
+    QCOMPARE(shownColourIndex(about), 2 + (40 % 14));
     QCOMPARE(about.heartLeft(), 4920 + 25 * ((600 - 20) % 22));
     QCOMPARE(about.heartWidth(), 540 - 25 * ((600 - 20) % 22));
 }

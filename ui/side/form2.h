@@ -35,7 +35,6 @@ public:
     void enableEndTimer();
     bool endTimerEnabled() const;
 
-    int colourIndex() const { return m_colourIndex; }
     // The heart's box, in twips.
     int heartLeft() const { return m_heartLeft; }
     int heartWidth() const { return m_heartWidth; }
