@@ -2,7 +2,7 @@
 #include "app_info.h"
 #include "assets/assets.h"
 #include "ui/main/form1.h"
-#include "ui/main/visit.h"
+#include "ui/main/visit_counter.h"
 #include "ui/platform/look/classic_look.h"
 #include "ui/platform/look/font_configuration.h"
 #include "ui/platform/dialogs/qt_dialogs.h"

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/display_check.h"
+#include "app/quoted.h"
 #include "app_info.h"
 
 #include <algorithm>
@@ -49,11 +50,6 @@ CommandLine refuse(std::string error)
     refused.action = CommandLine::Action::Refuse;
     refused.error = std::move(error);
     return refused;
-}
-
-std::string quoted(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
 }
 
 // Writes the text to standard output; false when it could not be written,

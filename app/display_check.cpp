@@ -1,4 +1,5 @@
 #include "app/display_check.h"
+#include "app/quoted.h"
 
 #include <xcb/xcb.h>
 
@@ -16,6 +17,10 @@
 namespace app {
 
 namespace {
+
+// How long a display server may take to accept a connection before it is
+// taken as not there: about when a person would give up too.
+constexpr time_t kConnectPatienceSeconds = 3;
 
 constexpr const char *kWatchedVariables[] = {
     "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
@@ -56,11 +61,6 @@ Kind kindOf(const std::string &platform)
     // offscreen, minimal, vnc, eglfs, linuxfb ...: Qt reports their own
     // faults itself.
     return Kind::NoServer;
-}
-
-std::string quoted(const std::string &text)
-{
-    return "'" + text + "'";
 }
 
 // Nothing when the X server answers, else why not.
@@ -105,7 +105,7 @@ bool connectsTo(int family, const sockaddr *address, socklen_t length)
     const int socket = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0)
         return false;
-    const timeval patience{3, 0};
+    const timeval patience{.tv_sec = kConnectPatienceSeconds, .tv_usec = 0};
     ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
     const bool connected = ::connect(socket, address, length) == 0;
     ::close(socket);

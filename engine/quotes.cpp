@@ -17,16 +17,18 @@ const std::array<Quote, 5> kQuotes = {{
 }};
 
 constexpr int kDigitsPerQuote = 5;
+// The last quote takes the digits 4 and 9, and anything else.
+constexpr std::size_t kLastQuote = kQuotes.size() - 1;
 
 } // namespace
 
 const Quote &quoteForDigit(int digit)
 {
-    for (int row = 0; row < 4; ++row) {
-        if (digit == row || digit == row + kDigitsPerQuote)
+    for (std::size_t row = 0; row < kLastQuote; ++row) {
+        if (digit == int(row) || digit == int(row) + kDigitsPerQuote)
             return kQuotes[row];
     }
-    return kQuotes[4];
+    return kQuotes[kLastQuote];
 }
 
 } // namespace engine

@@ -6,7 +6,7 @@
 #include "ui/platform/widgets/label.h"
 #include "ui/platform/look/twips.h"
 #include "ui/story/form3.h"
-#include "ui/story/startstory.h"
+#include "ui/story/story_wizard.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -18,9 +18,8 @@ namespace {
 // is named after the face it shows and described by the percentage, and the
 // button that calculates carries both, since a screen reader speaks what
 // changes on the control that has the focus. Each setter sends its
-// NameChanged or DescriptionChanged event to assistive technology; Qt 6.4
-// sends it on every call, also when a calculation repeats the last result,
-// and the end-to-end accessibility check counts one event per calculation.
+// NameChanged or DescriptionChanged event to assistive technology on every
+// call, so a calculation that repeats the last result is announced too.
 void announceResult(const Form1Controls &c, int percent)
 {
     const QString percentage = QStringLiteral("Love percentage %1%").arg(percent);

@@ -5,7 +5,7 @@
 
 #include "ui/side/form2.h"
 #include "ui/side/form4.h"
-#include "ui/story/startstory.h"
+#include "ui/story/story_wizard.h"
 
 #include <QApplication>
 #include <QCloseEvent>

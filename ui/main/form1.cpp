@@ -13,7 +13,7 @@
 #include "ui/platform/look/widget_colors.h"
 #include "ui/platform/widgets/widget_kit.h"
 #include "ui/platform/widgets/lost_focus.h"
-#include "ui/story/startstory.h"
+#include "ui/story/story_wizard.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -111,8 +111,8 @@ bool Form1::Form_Load(std::future<Visit> visit)
         setClientHeight(form1::kStartClientHeight);
         platform::setBackColor(m_controls.Command3, platform::paletteColor(kDarkCyan));
         platform::setBackColor(m_controls.Command1, platform::paletteColor(kDarkCyan));
-        // Timer2 runs from the window's making; enabling it again changes
-        // nothing.
+        // Timer2 has been counting down its three seconds since the window
+        // was made.
         m_picLeft = {form1::kLeftHalf.left, form1::kRightHalf.left};
         platform::place(m_controls.pic[0], form1::kLeftHalf);
         platform::place(m_controls.pic[1], form1::kRightHalf);

@@ -2,7 +2,7 @@
 
 #include "engine/seen_record.h"
 #include "ui/main/form1_controls.h"
-#include "ui/main/visit.h"
+#include "ui/main/visit_counter.h"
 
 #include <QMainWindow>
 

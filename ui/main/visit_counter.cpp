@@ -2,7 +2,7 @@
 // picks the quote of the day.
 
 #include "ui/main/form1.h"
-#include "ui/main/visit.h"
+#include "ui/main/visit_counter.h"
 
 #include "engine/quotes.h"
 #include "engine/visit_count.h"

@@ -53,39 +53,39 @@ Form3::Form3(QWidget *owner)
     setBackColor(this, systemOrFixedColor(color::kBlack));
     setFixedSize(TwipsRect{0, 0, kClientWidth, kClientHeight}.pixels().size());
 
-    lbl = addLabel(this, QStringLiteral("lbl"), QString(), {120, 840, 7005, 3105},
+    m_lbl = addLabel(this, QStringLiteral("lbl"), QString(), {120, 840, 7005, 3105},
                    storyLook(kStoryBlue, makeFont(face::kComicSansMs, 8.25)));
 
     LabelLook titleBand = storyLook(kTitlePink, makeFont(face::kRondalo, 15.75, Bold | Underline));
     titleBand.alignment = Qt::AlignHCenter;
-    Label1 = addLabel(this, QStringLiteral("Label1"), kTitleBand, {120, 120, 6975, 615}, titleBand);
+    m_label1 = addLabel(this, QStringLiteral("Label1"), kTitleBand, {120, 120, 6975, 615}, titleBand);
 
-    lbl1 = addLabel(this, QStringLiteral("lbl1"), QString(), {120, 4080, 6975, 855},
+    m_lbl1 = addLabel(this, QStringLiteral("lbl1"), QString(), {120, 4080, 6975, 855},
                     storyLook(kStoryBlue, makeFont(face::kTwCenMt, 12, Bold | Italic)));
 
     // The Starring line grows to the right with the names, over the title
     // band; until story() fills it, it keeps its design size.
     const TwipsRect starring{2520, 480, 45, 195};
-    lbl2 = addLabel(this, QStringLiteral("lbl2"), QString(), starring,
+    m_lbl2 = addLabel(this, QStringLiteral("lbl2"), QString(), starring,
                     {.back = kTitlePink, .font = font(), .autoSize = true});
-    place(lbl2, starring);
+    place(m_lbl2, starring);
 
-    Command1 = addButton(this, QStringLiteral("Command1"), kTreatment, {120, 5040, 6975, 495},
+    m_command1 = addButton(this, QStringLiteral("Command1"), kTreatment, {120, 5040, 6975, 495},
                          makeFont(face::kTimesNewRoman, 14.25, Bold | Underline));
-    useSystemButtonColors(Command1);
-    Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+    useSystemButtonColors(m_command1);
+    m_command1->setDefault(true);
+    connect(m_command1, &QPushButton::clicked, this, &Form3::Command1_Click);
 
     // The button is the only control that takes the focus.
-    Command1->setFocus();
+    m_command1->setFocus();
 }
 
 void Form3::story(const QString &nameur, const QString &name1, const QString &adj1,
                   const QString &sex, const QString &name2, const QString &adj4,
                   const QString &place2, const QString &sex1)
 {
-    savednameur = nameur;
-    savedname1 = name1;
+    m_savednameur = nameur;
+    m_savedname1 = name1;
 
     const QString storyText = storytext::composeStory({
         .name1 = name1,
@@ -97,16 +97,16 @@ void Form3::story(const QString &nameur, const QString &name1, const QString &ad
         .sex1 = sex1,
     });
 
-    lbl1->setText(kClosingNote);
+    m_lbl1->setText(kClosingNote);
 
     // Bold first: the Starring line sizes itself to its text once, in the
     // font it shows, which for a very long answer takes a while.
-    makeBold(lbl);
-    makeBold(lbl2);
+    makeBold(m_lbl);
+    makeBold(m_lbl2);
 
     // The crush is named first, the user second.
-    lbl2->setCaption(QStringLiteral("Starring: ") + name1 + QStringLiteral(" and ") + nameur);
-    lbl->setText(storyText);
+    m_lbl2->setCaption(QStringLiteral("Starring: ") + name1 + QStringLiteral(" and ") + nameur);
+    m_lbl->setText(storyText);
 }
 
 void Form3::keyPressEvent(QKeyEvent *event)
@@ -122,6 +122,6 @@ void Form3::Command1_Click()
 {
     // The calculation, and any message it shows, runs while the story is
     // still on screen; the window closes afterwards in every case.
-    emit treatmentRequested(savedname1, savednameur);
+    emit treatmentRequested(m_savedname1, m_savednameur);
     done(QDialog::Accepted);
 }

@@ -40,13 +40,13 @@ private:
     void Command1_Click();
 
     // The two names the treatment button calculates with.
-    QString savednameur;
-    QString savedname1;
+    QString m_savednameur;
+    QString m_savedname1;
 
     // Created back to front, so each later control lies over the earlier.
-    platform::Label *lbl = nullptr;
-    platform::Label *Label1 = nullptr;
-    platform::Label *lbl1 = nullptr;
-    platform::Label *lbl2 = nullptr;
-    QPushButton *Command1 = nullptr;
+    platform::Label *m_lbl = nullptr;
+    platform::Label *m_label1 = nullptr;
+    platform::Label *m_lbl1 = nullptr;
+    platform::Label *m_lbl2 = nullptr;
+    QPushButton *m_command1 = nullptr;
 };

@@ -35,7 +35,7 @@ QPalette classicPalette()
     set(QPalette::Highlight, color::kHighlight);
     set(QPalette::HighlightedText, color::kHighlightText);
     set(QPalette::Link, color::kBlue);
-    palette.setColor(QPalette::LinkVisited, paletteColor(5));
+    palette.setColor(QPalette::LinkVisited, paletteColor(platform::palette::kDarkMagenta));
     // Disabled text is grey.
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, systemOrFixedColor(color::kGrayText));

@@ -19,6 +19,7 @@ QColor systemOrFixedColor(quint32 value);
 namespace palette {
 inline constexpr int kDarkCyan = 3;
 inline constexpr int kDarkRed = 4;
+inline constexpr int kDarkMagenta = 5;
 } // namespace palette
 
 namespace color {

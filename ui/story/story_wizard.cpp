@@ -1,4 +1,4 @@
-#include "ui/story/startstory.h"
+#include "ui/story/story_wizard.h"
 
 #include "ui/story/form3.h"
 
