@@ -1,11 +1,19 @@
-// Draws the program's SVG pictures ahead, as PNG files that the program
-// carries beside them:
+// Draws the program's SVG pictures ahead, as PNG files, through the same
+// code that draws them while the program runs. It has two uses:
 //
 //   render_pictures FOLDER --ratios R... --icons SIDE... -- PICTURE.svg...
 //
 // writes FOLDER/<name>@<R>x.png, each picture at its own size for each
 // device pixel ratio R, and FOLDER/<name>-icon-<SIDE>.png, each picture as a
-// square icon. Painting into a QImage needs no window system.
+// square icon: the pictures the program carries beside the SVG.
+//
+//   render_pictures --hicolor FOLDER NAME --sizes SIZE... -- PICTURE.svg
+//
+// writes FOLDER/<SIZE>x<SIZE>/apps/NAME.png for each size, the layout of the
+// hicolor icon theme that desktops look in: the icons the package installs.
+// The picture has to be square, as an icon is.
+//
+// Painting into a QImage needs no window system.
 
 #include "assets/picture_drawing.h"
 
@@ -15,8 +23,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
+
+constexpr int kLargestSide = 1024;
+
+const QString kUsage = QStringLiteral(
+    "usage: render_pictures FOLDER --ratios R... --icons SIDE... -- PICTURE.svg...\n"
+    "       render_pictures --hicolor FOLDER NAME --sizes SIZE... -- PICTURE.svg");
 
 int fail(const QString &message)
 {
@@ -24,21 +39,114 @@ int fail(const QString &message)
     return EXIT_FAILURE;
 }
 
+// Whole numbers from 1 to kLargestSide, at least one.
 bool readNumbers(const QStringList &words, QList<int> &numbers)
 {
     for (const QString &word : words) {
         bool ok = false;
         const int number = word.toInt(&ok);
-        if (!ok || number < 1 || number > 1024)
+        if (!ok || number < 1 || number > kLargestSide)
             return false;
         numbers.append(number);
     }
     return !numbers.isEmpty();
 }
 
+// The words between `from` (not included) and `to`, when `from` comes
+// before `to`.
+bool wordsBetween(const QStringList &arguments, qsizetype from, qsizetype to, QStringList &words)
+{
+    if (from < 0 || to <= from)
+        return false;
+    words = arguments.mid(from + 1, to - from - 1);
+    return true;
+}
+
 bool save(const QImage &image, const QString &file)
 {
     return !image.isNull() && image.save(file, "PNG");
+}
+
+// The SVG picture in the file, or null (having said why) when it is none.
+std::unique_ptr<QSvgRenderer> readPicture(const QString &pictureFile)
+{
+    auto picture = std::make_unique<QSvgRenderer>(pictureFile);
+    if (!picture->isValid() || picture->defaultSize().isEmpty()) {
+        fail(QStringLiteral("%1 is not an SVG picture").arg(pictureFile));
+        return nullptr;
+    }
+    return picture;
+}
+
+int drawPictures(const QStringList &arguments)
+{
+    const qsizetype ratiosAt = arguments.indexOf(QStringLiteral("--ratios"));
+    const qsizetype iconsAt = arguments.indexOf(QStringLiteral("--icons"));
+    const qsizetype picturesAt = arguments.indexOf(QStringLiteral("--"));
+    QStringList ratioWords;
+    QStringList sideWords;
+    QList<int> ratios;
+    QList<int> iconSides;
+    if (ratiosAt != 1 || !wordsBetween(arguments, ratiosAt, iconsAt, ratioWords)
+        || !wordsBetween(arguments, iconsAt, picturesAt, sideWords)
+        || !readNumbers(ratioWords, ratios) || !readNumbers(sideWords, iconSides)
+        || picturesAt + 1 >= arguments.size())
+        return fail(kUsage);
+
+    const QDir folder(arguments.first());
+    if (!QDir().mkpath(folder.path()))
+        return fail(QStringLiteral("cannot make %1").arg(folder.path()));
+    for (const QString &pictureFile : arguments.mid(picturesAt + 1)) {
+        const auto picture = readPicture(pictureFile);
+        if (!picture)
+            return EXIT_FAILURE;
+        const QString name = assets::pictureName(pictureFile);
+        for (int ratio : ratios) {
+            const QString file = folder.filePath(assets::drawnPictureName(name, ratio));
+            if (!save(assets::drawPicture(*picture, picture->defaultSize(), ratio), file))
+                return fail(QStringLiteral("cannot write %1").arg(file));
+        }
+        for (int side : iconSides) {
+            const QString file = folder.filePath(assets::drawnIconName(name, side));
+            if (!save(assets::drawPicture(*picture, QSize(side, side), 1), file))
+                return fail(QStringLiteral("cannot write %1").arg(file));
+        }
+    }
+    return EXIT_SUCCESS;
+}
+
+int drawHicolorIcons(const QStringList &arguments)
+{
+    const qsizetype sizesAt = arguments.indexOf(QStringLiteral("--sizes"));
+    const qsizetype pictureAt = arguments.indexOf(QStringLiteral("--"));
+    QStringList sizeWords;
+    QList<int> sizes;
+    if (sizesAt != 3 || !wordsBetween(arguments, sizesAt, pictureAt, sizeWords)
+        || !readNumbers(sizeWords, sizes) || pictureAt + 2 != arguments.size()
+        || arguments.at(2).isEmpty() || arguments.at(2).contains(QLatin1Char('/')))
+        return fail(kUsage);
+    const QString folder = arguments.at(1);
+    const QString iconName = arguments.at(2);
+    const QString pictureFile = arguments.last();
+
+    const auto picture = readPicture(pictureFile);
+    if (!picture)
+        return EXIT_FAILURE;
+    // Drawn over the whole square, as the program draws its window icons: a
+    // picture of other proportions would come out stretched.
+    const QSize pictureSize = picture->defaultSize();
+    if (pictureSize.width() != pictureSize.height())
+        return fail(QStringLiteral("%1 is %2 by %3 pixels: an icon is drawn from a square picture")
+                        .arg(pictureFile).arg(pictureSize.width()).arg(pictureSize.height()));
+
+    for (int size : sizes) {
+        const QDir sizeFolder(QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size));
+        const QString file = sizeFolder.filePath(iconName + QStringLiteral(".png"));
+        if (!QDir().mkpath(sizeFolder.path())
+            || !save(assets::drawPicture(*picture, QSize(size, size), 1), file))
+            return fail(QStringLiteral("cannot write %1").arg(file));
+    }
+    return EXIT_SUCCESS;
 }
 
 } // namespace
@@ -48,35 +156,9 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int index = 1; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));
-    const qsizetype ratiosAt = arguments.indexOf(QStringLiteral("--ratios"));
-    const qsizetype iconsAt = arguments.indexOf(QStringLiteral("--icons"));
-    const qsizetype picturesAt = arguments.indexOf(QStringLiteral("--"));
-    QList<int> ratios;
-    QList<int> iconSides;
-    if (ratiosAt != 1 || iconsAt <= ratiosAt || picturesAt <= iconsAt
-        || !readNumbers(arguments.mid(ratiosAt + 1, iconsAt - ratiosAt - 1), ratios)
-        || !readNumbers(arguments.mid(iconsAt + 1, picturesAt - iconsAt - 1), iconSides))
-        return fail(QStringLiteral(
-            "usage: render_pictures FOLDER --ratios R... --icons SIDE... -- PICTURE.svg..."));
-
-    const QDir folder(arguments.first());
-    if (!QDir().mkpath(folder.path()))
-        return fail(QStringLiteral("cannot make %1").arg(folder.path()));
-    for (const QString &pictureFile : arguments.mid(picturesAt + 1)) {
-        QSvgRenderer picture(pictureFile);
-        if (!picture.isValid() || picture.defaultSize().isEmpty())
-            return fail(QStringLiteral("%1 is not an SVG picture").arg(pictureFile));
-        const QString name = assets::pictureName(pictureFile);
-        for (int ratio : ratios) {
-            const QString file = folder.filePath(assets::drawnPictureName(name, ratio));
-            if (!save(assets::drawPicture(picture, picture.defaultSize(), ratio), file))
-                return fail(QStringLiteral("cannot write %1").arg(file));
-        }
-        for (int side : iconSides) {
-            const QString file = folder.filePath(assets::drawnIconName(name, side));
-            if (!save(assets::drawPicture(picture, QSize(side, side), 1), file))
-                return fail(QStringLiteral("cannot write %1").arg(file));
-        }
-    }
-    return EXIT_SUCCESS;
+    if (arguments.isEmpty())
+        return fail(kUsage);
+    if (arguments.first() == QLatin1String("--hicolor"))
+        return drawHicolorIcons(arguments);
+    return drawPictures(arguments);
 }

@@ -1,12 +1,12 @@
 #include "assets/rendered_picture.h"
 
+#include "assets/drawn_ahead.h"
 #include "assets/picture_drawing.h"
 
 #include <QFile>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
-#include <array>
 #include <cmath>
 
 namespace assets {
@@ -70,7 +70,7 @@ QIcon pictureIcon(const QString &picturePath)
     // hands over in its pixmap cache under the pixmap's own key: icons drawn
     // afresh for every window would fill that cache with copies.
     QIcon icon;
-    for (int side : std::array{16, 32, 64})
+    for (int side : kDrawnIconSides)
         icon.addPixmap(cachedPicture(
             QStringLiteral("amberdoor-icon:%1@%2").arg(picturePath).arg(side), picturePath,
             drawnIconName(pictureName(picturePath), side), QSize(side, side), 1));

@@ -48,13 +48,13 @@ configure_file(${_packaging_dir}/app.metainfo.xml.in
 install(FILES ${_generated_dir}/${AMBERDOOR_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# Icons: the heart picture as it is, and rendered at each size desktops ask
-# for by a small tool built here.
-install(FILES ${CMAKE_SOURCE_DIR}/assets/pictures/heart.svg
+# Icons: the heart picture as it is, and drawn at each size desktops ask for
+# by the tool that draws the program's pictures ahead (assets/), so that they
+# look as the program's own window icons do.
+set(_icon_picture ${CMAKE_SOURCE_DIR}/assets/pictures/heart.svg)
+install(FILES ${_icon_picture}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${AMBERDOOR_APP_ID}.svg)
-qt_add_executable(amberdoor_render_icons ${_packaging_dir}/render_icons.cpp)
-target_link_libraries(amberdoor_render_icons PRIVATE Qt6::Gui Qt6::Svg)
 set(_icon_dir ${_generated_dir}/icons)
 set(_icons)
 foreach(size IN LISTS AMBERDOOR_ICON_SIZES)
@@ -63,10 +63,10 @@ foreach(size IN LISTS AMBERDOOR_ICON_SIZES)
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 add_custom_command(OUTPUT ${_icons}
-  COMMAND amberdoor_render_icons ${CMAKE_SOURCE_DIR}/assets/pictures/heart.svg ${_icon_dir}
-          ${AMBERDOOR_APP_ID} ${AMBERDOOR_ICON_SIZES}
-  DEPENDS amberdoor_render_icons ${CMAKE_SOURCE_DIR}/assets/pictures/heart.svg
-  COMMENT "Rendering the icons"
+  COMMAND amberdoor_render_pictures --hicolor ${_icon_dir} ${AMBERDOOR_APP_ID}
+          --sizes ${AMBERDOOR_ICON_SIZES} -- ${_icon_picture}
+  DEPENDS amberdoor_render_pictures ${_icon_picture}
+  COMMENT "Drawing the icons"
   VERBATIM)
 
 # The manual page and the Debian changelog, compressed as Debian wants them:

@@ -1,4 +1,5 @@
 #include "assets/assets.h"
+#include "assets/drawn_ahead.h"
 #include "assets/picture_drawing.h"
 #include "assets/rendered_picture.h"
 
@@ -6,8 +7,11 @@
 #include <QDir>
 #include <QIcon>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
+
+#include <algorithm>
 
 // A picture is drawn once for each density and an icon once for each size;
 // after that every window that shows the picture or wears the icon gets the
@@ -26,6 +30,7 @@ private slots:
     void iconsOfOnePictureShareTheirPixmaps();
     void drawnAheadLooksAsDrawnNow_data();
     void drawnAheadLooksAsDrawnNow();
+    void drawnAheadIsWhatTheProgramAsksFor();
     void otherDensitiesAreDrawnNow();
 };
 
@@ -41,6 +46,33 @@ QImage drawnNow(const QString &path, QSize size, qreal devicePixelRatio)
     QSvgRenderer picture(path);
     return assets::drawPicture(picture, size.isValid() ? size : picture.defaultSize(),
                                  devicePixelRatio);
+}
+
+template<typename Numbers>
+QList<int> listOf(const Numbers &numbers)
+{
+    return QList<int>(numbers.begin(), numbers.end());
+}
+
+template<typename Numbers>
+QList<int> sortedListOf(const Numbers &numbers)
+{
+    QList<int> list = listOf(numbers);
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+QList<QSize> squares(const QList<int> &sides)
+{
+    QList<QSize> sizes;
+    for (int side : sides)
+        sizes.append(QSize(side, side));
+    return sizes;
+}
+
+QStringList programPictures()
+{
+    return QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.svg")});
 }
 
 } // namespace
@@ -90,7 +122,7 @@ void RenderedPictureTest::iconsOfOnePictureShareTheirPixmaps()
     const QIcon first = assets::pictureIcon(path);
     const QIcon second = assets::pictureIcon(path);
     const QIcon other = assets::pictureIcon(otherPath);
-    const QList<QSize> sizes = {QSize(16, 16), QSize(32, 32), QSize(64, 64)};
+    const QList<QSize> sizes = squares(listOf(assets::kDrawnIconSides));
     QCOMPARE(first.availableSizes(), sizes);
     QCOMPARE(second.availableSizes(), sizes);
     // What the window system is handed for each size, as it asks a new
@@ -111,7 +143,7 @@ void RenderedPictureTest::drawnAheadLooksAsDrawnNow_data()
 {
     QTest::addColumn<QString>("path");
 
-    const QStringList pictures = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.svg")});
+    const QStringList pictures = programPictures();
     QVERIFY(pictures.contains(QStringLiteral("heart.svg")));
     QVERIFY(pictures.contains(QStringLiteral("frame_left.svg")));
     for (const QString &picture : pictures)
@@ -124,7 +156,7 @@ void RenderedPictureTest::drawnAheadLooksAsDrawnNow()
     const QString name = assets::pictureName(path);
     const QDir drawn(QLatin1String(assets::kDrawnPictureFolder));
 
-    for (int ratio : {1, 2}) {
+    for (int ratio : assets::kDrawnRatios) {
         QVERIFY(drawn.exists(assets::drawnPictureName(name, ratio)));
         const QPixmap shown = assets::renderedPicture(path, ratio);
         QCOMPARE(shown.deviceIndependentSize(), QSizeF(QSvgRenderer(path).defaultSize()));
@@ -134,12 +166,65 @@ void RenderedPictureTest::drawnAheadLooksAsDrawnNow()
                  qPrintable(QStringLiteral("%1 at %2x").arg(name).arg(ratio)));
     }
     const QIcon icon = assets::pictureIcon(path);
-    for (int side : {16, 32, 64}) {
+    for (int side : assets::kDrawnIconSides) {
         QVERIFY(drawn.exists(assets::drawnIconName(name, side)));
         const QImage expected = drawnNow(path, QSize(side, side), 1);
         QVERIFY2(premultiplied(icon.pixmap(QSize(side, side)).toImage()) == premultiplied(expected),
                  qPrintable(QStringLiteral("%1 icon at %2").arg(name).arg(side)));
     }
+}
+
+// The ratios and icon sides are written once, where the build draws the
+// pictures ahead, and the program learns them from there. Should the two
+// ever part, the program would draw its icons from the SVG at every start,
+// looking just the same; so the drawn files themselves are read here, and
+// must be exactly those that the program asks for.
+void RenderedPictureTest::drawnAheadIsWhatTheProgramAsksFor()
+{
+    const QStringList drawnFiles =
+        QDir(QLatin1String(assets::kDrawnPictureFolder)).entryList(QDir::Files);
+    QVERIFY(!drawnFiles.isEmpty());
+    const QRegularExpression iconFile(QStringLiteral("^(.+)-icon-(\\d+)\\.png$"));
+    const QRegularExpression ratioFile(QStringLiteral("^(.+)@(\\d+)x\\.png$"));
+
+    QStringList expected;
+    for (const QString &picture : programPictures()) {
+        const QString name = assets::pictureName(picture);
+        QList<int> sides;
+        QList<int> ratios;
+        for (const QString &file : drawnFiles) {
+            const QRegularExpressionMatch icon = iconFile.match(file);
+            const QRegularExpressionMatch ratio = ratioFile.match(file);
+            if (icon.hasMatch() && icon.captured(1) == name)
+                sides.append(icon.captured(2).toInt());
+            else if (ratio.hasMatch() && ratio.captured(1) == name)
+                ratios.append(ratio.captured(2).toInt());
+        }
+        std::sort(sides.begin(), sides.end());
+        std::sort(ratios.begin(), ratios.end());
+        // What the program's icons are made of is what the build drew.
+        QList<int> iconSides;
+        for (const QSize &size : assets::pictureIcon(QStringLiteral(":/pictures/") + picture)
+                                     .availableSizes()) {
+            QCOMPARE(size.height(), size.width());
+            iconSides.append(size.width());
+        }
+        QCOMPARE(sortedListOf(iconSides), sides);
+        QCOMPARE(sortedListOf(assets::kDrawnIconSides), sides);
+        QCOMPARE(sortedListOf(assets::kDrawnRatios), ratios);
+
+        for (int side : sides)
+            expected.append(assets::drawnIconName(name, side));
+        for (int ratio : ratios)
+            expected.append(assets::drawnPictureName(name, ratio));
+    }
+    // Nothing else lies there: no picture drawn ahead that the program
+    // does not have, nor a file under another name that it would never ask
+    // for.
+    std::sort(expected.begin(), expected.end());
+    QStringList found = drawnFiles;
+    std::sort(found.begin(), found.end());
+    QCOMPARE(found, expected);
 }
 
 void RenderedPictureTest::otherDensitiesAreDrawnNow()

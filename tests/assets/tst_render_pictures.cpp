@@ -1,0 +1,264 @@
+#include "assets/picture_drawing.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+// The build tool that draws the pictures ahead: the program's pictures at
+// whole device pixel ratios and as icons, and the package's icons in the
+// hicolor theme's layout. Whatever it writes must look exactly as the
+// program draws the same picture.
+class RenderPicturesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void drawsEachPictureAtEachRatioAndIconSide_data();
+    void drawsEachPictureAtEachRatioAndIconSide();
+    void drawsHicolorIcons_data();
+    void drawsHicolorIcons();
+    void refusesWhatItCannotDraw_data();
+    void refusesWhatItCannotDraw();
+};
+
+namespace {
+
+const QString kPictures = QStringLiteral(AMBERDOOR_PICTURES_DIR);
+
+QString sourcePicture(const QString &name)
+{
+    return QStringLiteral("%1/%2.svg").arg(kPictures, name);
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString errors;
+};
+
+Run renderPictures(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(AMBERDOOR_RENDER_PICTURES), arguments);
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardError())};
+}
+
+// The files below the folder, by their paths relative to it.
+QSet<QString> filesBelow(const QString &folder)
+{
+    QSet<QString> files;
+    QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files.insert(QDir(folder).relativeFilePath(found.next()));
+    return files;
+}
+
+QImage premultiplied(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage drawnNow(const QString &pictureFile, QSize size, int devicePixelRatio)
+{
+    QSvgRenderer picture(pictureFile);
+    return assets::drawPicture(picture, size.isValid() ? size : picture.defaultSize(),
+                               devicePixelRatio);
+}
+
+QStringList numbers(const QList<int> &list)
+{
+    QStringList words;
+    for (int number : list)
+        words.append(QString::number(number));
+    return words;
+}
+
+} // namespace
+
+void RenderPicturesTest::drawsEachPictureAtEachRatioAndIconSide_data()
+{
+    QTest::addColumn<QStringList>("pictures");
+    QTest::addColumn<QList<int>>("ratios");
+    QTest::addColumn<QList<int>>("sides");
+
+    QTest::newRow("the program's usual")
+        << QStringList{QStringLiteral("heart"), QStringLiteral("frame_left")} << QList<int>{1, 2}
+        << QList<int>{16, 32, 64};
+    QTest::newRow("other ratios and sides, a picture not square")
+        << QStringList{QStringLiteral("arrow")} << QList<int>{3} << QList<int>{20, 48};
+}
+
+void RenderPicturesTest::drawsEachPictureAtEachRatioAndIconSide()
+{
+    QFETCH(QStringList, pictures);
+    QFETCH(QList<int>, ratios);
+    QFETCH(QList<int>, sides);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString folder = scratch.filePath(QStringLiteral("drawn"));
+    QStringList arguments{folder, QStringLiteral("--ratios")};
+    arguments << numbers(ratios) << QStringLiteral("--icons") << numbers(sides)
+              << QStringLiteral("--");
+    for (const QString &picture : pictures)
+        arguments << sourcePicture(picture);
+    const Run run = renderPictures(arguments);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QCOMPARE(run.errors, QString());
+
+    QSet<QString> expected;
+    for (const QString &picture : pictures) {
+        const QSize pictureSize = QSvgRenderer(sourcePicture(picture)).defaultSize();
+        for (int ratio : ratios) {
+            const QString name = assets::drawnPictureName(picture, ratio);
+            expected.insert(name);
+            const QImage drawn(QDir(folder).filePath(name));
+            QCOMPARE(drawn.size(), pictureSize * ratio);
+            QVERIFY2(premultiplied(drawn) == premultiplied(drawnNow(sourcePicture(picture), {}, ratio)),
+                     qPrintable(name));
+        }
+        for (int side : sides) {
+            const QString name = assets::drawnIconName(picture, side);
+            expected.insert(name);
+            const QImage drawn(QDir(folder).filePath(name));
+            QCOMPARE(drawn.size(), QSize(side, side));
+            QVERIFY2(premultiplied(drawn)
+                         == premultiplied(drawnNow(sourcePicture(picture), QSize(side, side), 1)),
+                     qPrintable(name));
+        }
+    }
+    QCOMPARE(filesBelow(folder), expected);
+}
+
+void RenderPicturesTest::drawsHicolorIcons_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("iconName");
+    QTest::addColumn<QList<int>>("sizes");
+
+    QTest::newRow("the heart at the package's smallest, odd and largest sizes")
+        << QStringLiteral("heart") << QStringLiteral("org.example.Amberdoor")
+        << QList<int>{16, 22, 256};
+    QTest::newRow("another picture, one size") << QStringLiteral("smiley")
+                                               << QStringLiteral("smiley") << QList<int>{48};
+}
+
+void RenderPicturesTest::drawsHicolorIcons()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, iconName);
+    QFETCH(QList<int>, sizes);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString folder = scratch.filePath(QStringLiteral("icons"));
+    const Run run = renderPictures(QStringList{QStringLiteral("--hicolor"), folder, iconName,
+                                               QStringLiteral("--sizes")}
+                                   << numbers(sizes) << QStringLiteral("--")
+                                   << sourcePicture(picture));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QCOMPARE(run.errors, QString());
+
+    QSet<QString> expected;
+    for (int size : sizes) {
+        const QString icon = QStringLiteral("%1x%1/apps/%2.png").arg(size).arg(iconName);
+        expected.insert(icon);
+        const QImage drawn(QDir(folder).filePath(icon));
+        QCOMPARE(drawn.size(), QSize(size, size));
+        // As the program draws its window icons.
+        QVERIFY2(premultiplied(drawn)
+                     == premultiplied(drawnNow(sourcePicture(picture), QSize(size, size), 1)),
+                 qPrintable(icon));
+    }
+    QCOMPARE(filesBelow(folder), expected);
+}
+
+// Asked for what it cannot do, the tool says why and ends in failure before
+// writing anything, so that the build stops there.
+void RenderPicturesTest::refusesWhatItCannotDraw_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("complaint");
+
+    const QString out = QStringLiteral("@OUT@");
+    const QString heart = sourcePicture(QStringLiteral("heart"));
+    const QString usage = QStringLiteral("usage: render_pictures");
+    const QString notSvg = QStringLiteral("is not an SVG picture");
+
+    QTest::newRow("nothing") << QStringList{} << usage;
+    QTest::newRow("no ratios") << QStringList{out, "--icons", "16", "--", heart} << usage;
+    QTest::newRow("no icon sides") << QStringList{out, "--ratios", "1", "--icons", "--", heart}
+                                   << usage;
+    QTest::newRow("ratio 0") << QStringList{out, "--ratios", "0", "--icons", "16", "--", heart}
+                             << usage;
+    QTest::newRow("ratio not a number")
+        << QStringList{out, "--ratios", "1.5", "--icons", "16", "--", heart} << usage;
+    QTest::newRow("icon side too large")
+        << QStringList{out, "--ratios", "1", "--icons", "2048", "--", heart} << usage;
+    QTest::newRow("no pictures") << QStringList{out, "--ratios", "1", "--icons", "16", "--"}
+                                 << usage;
+    QTest::newRow("picture not there")
+        << QStringList{out, "--ratios", "1", "--icons", "16", "--", "@MISSING@"}
+        << notSvg;
+    QTest::newRow("picture not SVG")
+        << QStringList{out, "--ratios", "1", "--icons", "16", "--", "@NOT_SVG@"} << notSvg;
+
+    QTest::newRow("hicolor without sizes")
+        << QStringList{"--hicolor", out, "icon", "--sizes", "--", heart} << usage;
+    QTest::newRow("hicolor size 0")
+        << QStringList{"--hicolor", out, "icon", "--sizes", "16", "0", "--", heart} << usage;
+    QTest::newRow("hicolor without a picture")
+        << QStringList{"--hicolor", out, "icon", "--sizes", "16", "--"} << usage;
+    QTest::newRow("hicolor from two pictures")
+        << QStringList{"--hicolor", out, "icon", "--sizes", "16", "--", heart, heart} << usage;
+    QTest::newRow("hicolor icon name with a folder")
+        << QStringList{"--hicolor", out, "apps/icon", "--sizes", "16", "--", heart} << usage;
+    QTest::newRow("hicolor picture not SVG")
+        << QStringList{"--hicolor", out, "icon", "--sizes", "16", "--", "@NOT_SVG@"} << notSvg;
+    QTest::newRow("hicolor picture not square")
+        << QStringList{"--hicolor", out, "icon", "--sizes", "16", "--",
+                       sourcePicture(QStringLiteral("frame_left"))}
+        << QStringLiteral("is 150 by 226 pixels: an icon is drawn from a square picture");
+}
+
+void RenderPicturesTest::refusesWhatItCannotDraw()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, complaint);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString folder = scratch.filePath(QStringLiteral("out"));
+    const QString notSvg = scratch.filePath(QStringLiteral("notes.svg"));
+    QFile notes(notSvg);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("Not a picture, only words.\n");
+    notes.close();
+    arguments.replaceInStrings(QStringLiteral("@OUT@"), folder);
+    arguments.replaceInStrings(QStringLiteral("@NOT_SVG@"), notSvg);
+    arguments.replaceInStrings(QStringLiteral("@MISSING@"), scratch.filePath(QStringLiteral("missing.svg")));
+
+    const Run run = renderPictures(arguments);
+    QCOMPARE(run.exitCode, EXIT_FAILURE);
+    // Qt may have warned about the picture first.
+    const QStringList said = run.errors.split(QLatin1Char('\n'));
+    const bool complained = std::any_of(said.begin(), said.end(), [&](const QString &line) {
+        return line.startsWith(QStringLiteral("render_pictures: ")) && line.contains(complaint);
+    });
+    QVERIFY2(complained, qPrintable(run.errors));
+    QCOMPARE(filesBelow(folder), QSet<QString>());
+}
+
+QTEST_MAIN(RenderPicturesTest)
+#include "tst_render_pictures.moc"
