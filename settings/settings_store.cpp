@@ -10,6 +10,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace settings {
 namespace {
 
@@ -37,11 +40,31 @@ QByteArray readWholeFile(const QString &path)
 // Writes a new file beside the old one and puts it in the old one's place
 // (through a link, in the place of the file it leads to): a reader, or a
 // copy killed halfway, finds the old text or the new, never a mix.
+//
+// Every step is checked before the new file takes the old one's place: a
+// full disk or a read-only one may refuse the write itself, or only the
+// moment the text is forced out to the disk. QSaveFile would put a file in
+// place whose buffered text never reached the disk, so nothing is buffered,
+// and the text is on the disk before the file is committed.
 void replaceWholeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw SettingsError("the settings file cannot be written");
+    if (file.write(bytes) != bytes.size() || ::fsync(file.handle()) != 0) {
+        file.cancelWriting();
+        throw SettingsError("the settings file cannot be written");
+    }
+    if (!file.commit())
+        throw SettingsError("the settings file cannot be written");
+    // The new name on the disk too. Too late to keep the old text if this
+    // fails; the new one is in place and reads back.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).canonicalPath());
+    if (const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
 }
 
 // Removes the scratch files that a copy killed while checking or writing

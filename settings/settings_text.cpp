@@ -171,6 +171,10 @@ SettingsText::SettingsText(QByteArray bytes, const QString &settingsFile)
     : m_bytes(std::move(bytes))
     , m_settingsFile(settingsFile)
 {
+    // QSettings reads a line only up to a NUL, and a rewrite would drop the
+    // rest.
+    if (m_bytes.contains('\0'))
+        throw SettingsError("the settings file holds a NUL byte");
     if (m_bytes.startsWith(kByteOrderMark))
         throw SettingsError("the settings file starts with a byte-order mark");
     QStringDecoder utf8(QStringDecoder::Utf8);

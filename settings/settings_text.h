@@ -13,7 +13,7 @@ namespace settings {
 // without it. Here a text is refused instead (SettingsError) when QSettings
 // finds fault with any line, when a line would be lost (a key given twice, a
 // section header with more after it), and when it starts with a byte-order
-// mark or is not UTF-8.
+// mark, holds a NUL byte or is not UTF-8.
 //
 // QSettings reads only files, so the text is checked through a scratch copy
 // beside the settings file it belongs to (named like QSaveFile's, the file's

@@ -151,6 +151,9 @@ void SettingsStoreTest::damagedFileIsNeitherReadNorChanged_data()
     QTest::newRow("more after a section header")
         << QByteArray("[load] and more\ncou=5\n") << "file";
     QTest::newRow("not UTF-8") << QByteArray("[load]\ncou=5\n[names]\nfirst=\xFF\xFE\n") << "file";
+    QTest::newRow("NUL inside the count") << QByteArray("[load]\ncou=7\0008\n", 15) << "file";
+    QTest::newRow("NUL in another section")
+        << QByteArray("[load]\ncou=7\n[x]\ny=\0\n", 21) << "file";
     QTest::newRow("link to a plain text file")
         << QByteArray("Dear diary,\ntoday nothing happened.\n") << "link";
     QTest::newRow("link to a text with a count in it")
