@@ -19,11 +19,6 @@ using namespace platform;
 
 namespace {
 
-QFont timesFont(qreal points, unsigned style = Regular)
-{
-    return makeFont(face::kTimesNewRoman, points, style);
-}
-
 // The main window's labels stand on pink, in the button-text colour, and
 // size themselves to their text.
 LabelLook pinkLabel()

@@ -10,11 +10,6 @@ using namespace platform;
 
 namespace {
 
-QFont timesFont(qreal points, unsigned style = Regular)
-{
-    return makeFont(face::kTimesNewRoman, points, style);
-}
-
 // A homepage address: blue, underlined, right-aligned, with a tooltip.
 void addHomePage(QWidget *frame, const QString &name, const TwipsRect &place, quint32 back,
                  const QString &address, const QString &tip)

@@ -13,11 +13,6 @@ namespace {
 
 constexpr TwipsRect kClientArea{45, 330, 7080, 6330};
 
-QFont timesFont(qreal points, unsigned style = Regular)
-{
-    return makeFont(face::kTimesNewRoman, points, style);
-}
-
 // A label that wraps its text at word boundaries, keeps its width and takes
 // the height of the wrapped text.
 LabelLook wrapped(const QFont &font)
