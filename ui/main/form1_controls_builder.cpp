@@ -21,12 +21,12 @@ namespace {
 
 // The main window's labels stand on pink, in the button-text colour, and
 // size themselves to their text.
-LabelLook pinkLabel()
+Look pinkLabel()
 {
     return {.back = color::kPink, .autoSize = true};
 }
 
-LabelLook blueLabel(std::optional<quint32> back = color::kPink)
+Look blueLabel(std::optional<quint32> back = color::kPink)
 {
     return {.back = back, .fore = color::kBlue, .autoSize = true};
 }
@@ -37,14 +37,14 @@ void createCalculatorArea(Form1Controls &c)
 
     // Drawn on the window's own surface, behind every other control; the
     // line runs from x 0 to 4560, both ends included.
-    c.Line1 = addLine(client, QStringLiteral("Line1"), {0, 0, 4560 + kTwipsPerPixel, kTwipsPerPixel});
+    c.Line1 = addLine(client, QStringLiteral("Line1"),
+                      {0, 0, 4560 + kTwipsPerPixel, kTwipsPerPixel}, {});
 
     // Made at the size the window's load gives it, so that the heading is
     // measured, and its font loaded, once.
-    LabelLook heading{.back = std::nullopt,
-                      .font = makeFont(face::kFelixTitling, form1::kHeadingPoints, Bold),
-                      .alignment = Qt::AlignHCenter,
-                      .autoSize = true};
+    Look heading{.font = makeFont(face::kFelixTitling, form1::kHeadingPoints, Bold),
+                 .alignment = Qt::AlignHCenter,
+                 .autoSize = true};
     c.lblhead = addLabel(client, QStringLiteral("lblhead"), QStringLiteral("Love Calculator"),
                          {1200, 120, 1905, 195}, heading);
     c.Label1 = addLabel(client, QStringLiteral("Label1"), QStringLiteral("Person #1:"),
@@ -53,9 +53,9 @@ void createCalculatorArea(Form1Controls &c)
                         {3120, 720, 780, 195}, pinkLabel());
     c.lblclk = addLabel<ClickableLabel>(
         client, QStringLiteral("lblclk"), QStringLiteral("Click Here"), {840, 600, 645, 180},
-        {.back = std::nullopt, .font = timesFont(6.75, Bold), .autoSize = true, .hidden = true});
+        {.font = timesFont(6.75, Bold), .autoSize = true, .hidden = true});
 
-    LabelLook rightAligned = pinkLabel();
+    Look rightAligned = pinkLabel();
     rightAligned.alignment = Qt::AlignRight;
     c.Lblval[1] = addLabel(client, QStringLiteral("Lblval1"), QString(), {1920, 1920, 45, 195},
                            pinkLabel());
@@ -66,44 +66,46 @@ void createCalculatorArea(Form1Controls &c)
 
     // Windowed controls, from the back of the stacking order to the front.
     c.Text1 = addTextBox(client, QStringLiteral("Text1"), QString(), {120, 960, 1215, 285},
-                         color::kPink);
+                         {.back = color::kPink});
     c.Text2 = addTextBox(client, QStringLiteral("Text2"), QString(), {3120, 960, 1215, 285},
-                         color::kPink);
+                         {.back = color::kPink});
     c.Command1 = addButton(client, QStringLiteral("Command1"), QStringLiteral("CALCULATE!!!"),
-                           {1560, 1440, 1455, 375}, defaultFont(Underline));
+                           {1560, 1440, 1455, 375}, {.font = defaultFont(Underline)});
 
     c.Frame1 = addFrame(client, QStringLiteral("Frame1"), QString(), {1800, 2400, 975, 735},
-                        defaultFont(), color::kPink);
+                        {.back = color::kPink});
     c.Frame1->setToolTip(QStringLiteral("YOUR MOOD!!!!"));
     const std::array<QString, 5> faces = {assets::kFaceAstonished, assets::kFaceSad,
                                           assets::kFaceSmile, assets::kFaceGrin,
                                           assets::kFaceLaugh};
     for (std::size_t i = 0; i < faces.size(); ++i) {
         c.img[i] = addPicture(c.Frame1, QStringLiteral("img%1").arg(i), faces[i],
-                              {240, 240, 480, 480});
+                              {240, 240, 480, 480}, {});
         c.img[i]->hide();
     }
 
     c.Picture4 = addPicture(client, QStringLiteral("Picture4"), assets::kArrow,
-                            {1560, 600, 480, 495});
+                            {1560, 600, 480, 495}, {});
     setBackColor(c.Picture4, systemOrFixedColor(color::kPink));
     c.Picture4->sizeToPicture();
     c.Picture4->setKeyboardClickable(true);
     c.Picture4->hide();
 
     c.Picture1 = addPicture(client, QStringLiteral("Picture1"), assets::kHeart,
-                            {2040, 840, 480, 480});
+                            {2040, 840, 480, 480}, {});
     setBackColor(c.Picture1, systemOrFixedColor(color::kPink));
     c.Picture1->sizeToPicture();
     c.Picture1->setKeyboardClickable(true);
     c.Picture1->setToolTip(QStringLiteral("Surprise yourself!!!!!!Click Here......"));
 
     c.Command3 = addButton(client, QStringLiteral("Command3"), QStringLiteral("MORE>>"),
-                           {3360, 3000, 1095, 375});
+                           {3360, 3000, 1095, 375}, {});
 
     const QString knock = QStringLiteral("Knock to open the \"Amberdoor");
-    c.pic[1] = addPicture(client, QStringLiteral("pic1"), assets::kFrameRight, form1::kRightHalf);
-    c.pic[0] = addPicture(client, QStringLiteral("pic0"), assets::kFrameLeft, form1::kLeftHalf);
+    c.pic[1] = addPicture(client, QStringLiteral("pic1"), assets::kFrameRight, form1::kRightHalf,
+                          {});
+    c.pic[0] = addPicture(client, QStringLiteral("pic0"), assets::kFrameLeft, form1::kLeftHalf,
+                          {});
     for (PictureBox *half : c.pic) {
         // Knocked on with the keyboard too: the left half holds the focus
         // while the frame is closed.
@@ -121,7 +123,7 @@ void createCalculatorArea(Form1Controls &c)
 QGroupBox *addLowerFrame(QWidget *client, const QString &name, const QString &caption,
                          const TwipsRect &place, const QFont &font)
 {
-    QGroupBox *frame = addFrame(client, name, caption, place, defaultFont(), color::kPink);
+    QGroupBox *frame = addFrame(client, name, caption, place, {.back = color::kPink});
     frame->hide();
     frame->setFont(font);
     return frame;
@@ -142,7 +144,7 @@ void buildLowerFrames(Form1Controls &c)
     place(c.list1, {720, 360, 1095, 315});
     setBackColor(c.list1, systemOrFixedColor(color::kPink));
     c.lovelbl = addTextBox(c.Frame2, QStringLiteral("lovelbl"), QStringLiteral("LOVE"),
-                           {2400, 360, 975, 285}, color::kPink);
+                           {2400, 360, 975, 285}, {.back = color::kPink});
     c.lovelbl->setFont(defaultFont());
 
     c.Frame3 = addLowerFrame(client, QStringLiteral("Frame3"), QStringLiteral("Counter"),
@@ -162,12 +164,12 @@ void buildLowerFrames(Form1Controls &c)
 
     c.Frame4 = addLowerFrame(client, QStringLiteral("Frame4"), QStringLiteral("LOVE Story"),
                              {120, 5280, 4455, 615}, times825);
-    LabelLook centredBlue = blueLabel();
+    Look centredBlue = blueLabel();
     centredBlue.alignment = Qt::AlignHCenter;
     c.Label6 = addLabel(c.Frame4, QStringLiteral("Label6"),
                         QStringLiteral("Experience a Summer Love Story!!!!"), {495, 240, 2550, 195},
                         centredBlue);
-    LabelLook storyLink = blueLabel();
+    Look storyLink = blueLabel();
     storyLink.font = timesFont(8.25, Bold | Underline);
     c.Label7 = addLabel<ClickableLabel>(c.Frame4, QStringLiteral("Label7"),
                                         QStringLiteral("Click Here."), {3000, 240, 915, 195},
@@ -176,14 +178,14 @@ void buildLowerFrames(Form1Controls &c)
 
     c.Frame5 = addLowerFrame(client, QStringLiteral("Frame5"), QStringLiteral("LOVE Quote"),
                              {120, 6000, 4455, 975}, times825);
-    LabelLook quoteLine = centredBlue;
+    Look quoteLine = centredBlue;
     quoteLine.autoSize = false;
     c.lblq = addLabel(c.Frame5, QStringLiteral("lblq"), QStringLiteral("You are simply the best,"),
                       {240, 240, 3855, 255}, quoteLine);
     c.lblq1 = addLabel(c.Frame5, QStringLiteral("lblq1"),
                        QStringLiteral("Quiet scinllating from the rest."), {120, 480, 4215, 255},
                        quoteLine);
-    LabelLook author = centredBlue;
+    Look author = centredBlue;
     author.font = times825;
     c.Label4 = addLabel(c.Frame5, QStringLiteral("Label4"), QStringLiteral("-By VELMOR"),
                         {3480, 720, 915, 210}, author);

@@ -50,13 +50,14 @@ Form2::Form2(QWidget *owner, platform::ManualClock *clock)
     // Made from the back of the stacking order to the front, so that the
     // heart shows above the frame. Command1 comes first in the tab order.
     m_command1 = platform::addButton(this, QStringLiteral("Command1"), QStringLiteral("&OK"),
-                                     {1920, 2520, 1935, 495});
+                                     {1920, 2520, 1935, 495}, {});
     connect(m_command1, &QPushButton::clicked, this, &Form2::Command1_Click);
 
     buildFrame();
 
     m_picture1 = platform::addPicture(this, QStringLiteral("Picture1"), assets::kHeart,
-                                      {kHeartLeft, kHeartTop, kHeartDesignedWidth, kHeartHeight});
+                                      {kHeartLeft, kHeartTop, kHeartDesignedWidth, kHeartHeight},
+                                      {});
     m_picture1->setAccessibleName(QStringLiteral("Sliding heart"));
     platform::setBackColor(m_picture1,
                            platform::systemOrFixedColor(platform::color::kButtonFace));

@@ -36,7 +36,7 @@ void Form2::buildFrame()
     namespace about = side::about;
 
     auto *frame = addFrame(this, QStringLiteral("Frame1"), QStringLiteral("INFORMATION"),
-                           {120, 120, 5535, 2295}, timesFont(9.75, Bold | Italic));
+                           {120, 120, 5535, 2295}, {.font = timesFont(9.75, Bold | Italic)});
 
     // From the back of the stacking order to the front: each homepage row
     // shows above the bordered box around it.
@@ -56,8 +56,7 @@ void Form2::buildFrame()
                       .border = true});
 
     addLabel(frame, QStringLiteral("Label3"), about::kDistribution, {120, 600, 4455, 735},
-             {.back = std::nullopt,
-              .font = timesFont(9, Bold),
+             {.font = timesFont(9, Bold),
               .alignment = Qt::AlignHCenter,
               .border = true});
 
@@ -72,10 +71,12 @@ void Form2::buildFrame()
     addHomePageLabel(frame, QStringLiteral("Label5"), {720, 840, 855, 225}, color::kMenu);
 
     addLabel(frame, QStringLiteral("Label6"), about::kQuoteCredit, {240, 1080, 4125, 210},
-             {.font = timesFont(8.25, Bold | Italic), .autoSize = true});
+             {.back = color::kButtonFace,
+              .font = timesFont(8.25, Bold | Italic),
+              .autoSize = true});
 
     // From x 120 to 4560.
-    addLine(frame, QStringLiteral("Line1"), {120, 1080, 4560 - 120, kTwipsPerPixel});
+    addLine(frame, QStringLiteral("Line1"), {120, 1080, 4560 - 120, kTwipsPerPixel}, {});
 
     addHomePageLabel(frame, QStringLiteral("Label7"), {1200, 1800, 855, 225}, color::kPink);
     addHomePage(frame, QStringLiteral("Label8"), {2040, 1800, 1755, 225}, color::kPink,

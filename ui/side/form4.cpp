@@ -15,9 +15,9 @@ constexpr TwipsRect kClientArea{45, 330, 7080, 6330};
 
 // A label that wraps its text at word boundaries, keeps its width and takes
 // the height of the wrapped text.
-LabelLook wrapped(const QFont &font)
+Look wrapped(const QFont &font)
 {
-    return {.font = font, .autoSize = true, .wordWrap = true};
+    return {.back = color::kButtonFace, .font = font, .autoSize = true, .wordWrap = true};
 }
 
 } // namespace
@@ -35,25 +35,25 @@ Form4::Form4(QWidget *owner)
     // Made from the back of the stacking order to the front, which is also
     // the tab order. DONE is the only control that takes the focus.
     auto *command1 = addButton(this, QStringLiteral("Command1"), logic::kDone,
-                               {2280, 5760, 2415, 495});
+                               {2280, 5760, 2415, 495}, {});
     connect(command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 
     auto *frame1 = addFrame(this, QStringLiteral("Frame1"), QStringLiteral("TIPS"),
-                            {120, 4200, 6855, 1455}, timesFont(9.75, Italic | Underline));
+                            {120, 4200, 6855, 1455}, {.font = timesFont(9.75, Italic | Underline)});
     addLabel(frame1, QStringLiteral("Label6"), logic::kTip3, {720, 960, 6015, 195},
              wrapped(makeFont(face::kMsSerif, 8.25, Bold)));
     addLabel(frame1, QStringLiteral("Label5"), logic::kTip2, {720, 720, 2895, 195},
-             {.font = timesFont(8.25, Bold), .autoSize = true});
+             {.back = color::kButtonFace, .font = timesFont(8.25, Bold), .autoSize = true});
     addLabel(frame1, QStringLiteral("Label4"), logic::kTip1, {720, 240, 5985, 390},
              wrapped(makeFont(face::kMsSerif, 8.25, Bold)));
 
     auto *frame2 = addFrame(this, QStringLiteral("Frame2"), QStringLiteral("The LOGIC"),
-                            {120, 1440, 6855, 2655}, timesFont(9.75, Bold | Underline));
+                            {120, 1440, 6855, 2655}, {.font = timesFont(9.75, Bold | Underline)});
     m_label2 = addLabel(frame2, QStringLiteral("Label2"), QString(), {120, 360, 6615, 2100},
                         wrapped(timesFont(8.25)));
 
     auto *frame3 = addFrame(this, QStringLiteral("Frame3"), logic::kNoteCaption,
-                            {120, 240, 6855, 1215}, timesFont(9.75, Bold | Italic));
+                            {120, 240, 6855, 1215}, {.font = timesFont(9.75, Bold | Italic)});
     m_label1 = addLabel(frame3, QStringLiteral("Label1"), QString(), {240, 360, 6540, 780},
                         wrapped(timesFont(8.25, Bold)));
 

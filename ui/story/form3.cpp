@@ -24,7 +24,7 @@ constexpr quint32 kTitlePink = 0x00FFC0FF;
 constexpr quint32 kStoryBlue = 0x00FFC0C0;
 
 // A story label: opaque, in button-text colour, wrapping inside its size.
-LabelLook storyLook(quint32 back, const QFont &font)
+Look storyLook(quint32 back, const QFont &font)
 {
     return {.back = back, .font = font, .wordWrap = true};
 }
@@ -56,7 +56,7 @@ Form3::Form3(QWidget *owner)
     lbl = addLabel(this, QStringLiteral("lbl"), QString(), {120, 840, 7005, 3105},
                    storyLook(kStoryBlue, makeFont(face::kComicSansMs, 8.25)));
 
-    LabelLook titleBand = storyLook(kTitlePink, makeFont(face::kRondalo, 15.75, Bold | Underline));
+    Look titleBand = storyLook(kTitlePink, makeFont(face::kRondalo, 15.75, Bold | Underline));
     titleBand.alignment = Qt::AlignHCenter;
     Label1 = addLabel(this, QStringLiteral("Label1"), kTitleBand, {120, 120, 6975, 615}, titleBand);
 
@@ -71,7 +71,7 @@ Form3::Form3(QWidget *owner)
     place(lbl2, starring);
 
     Command1 = addButton(this, QStringLiteral("Command1"), kTreatment, {120, 5040, 6975, 495},
-                         makeFont(face::kTimesNewRoman, 14.25, Bold | Underline));
+                         {.font = timesFont(14.25, Bold | Underline)});
     useSystemButtonColors(Command1);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
