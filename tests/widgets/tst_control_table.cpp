@@ -14,9 +14,8 @@
 #include <QTest>
 
 using namespace platform;
-using Kind = ControlKind;
 
-Q_DECLARE_METATYPE(platform::ControlKind)
+Q_DECLARE_METATYPE(platform::Kind)
 
 namespace {
 

@@ -15,21 +15,21 @@ namespace {
 QWidget *addControl(QWidget *parent, const ControlRow &row)
 {
     switch (row.kind) {
-    case ControlKind::Label:
+    case Kind::Label:
         return addLabel(parent, row.name, row.caption, row.place, row.look);
-    case ControlKind::ClickableLabel:
+    case Kind::ClickableLabel:
         return addLabel<ClickableLabel>(parent, row.name, row.caption, row.place, row.look);
-    case ControlKind::Button:
+    case Kind::Button:
         return addButton(parent, row.name, row.caption, row.place, row.look);
-    case ControlKind::Frame:
+    case Kind::Frame:
         return addFrame(parent, row.name, row.caption, row.place, row.look);
-    case ControlKind::TextBox:
+    case Kind::TextBox:
         return addTextBox(parent, row.name, row.caption, row.place, row.look);
-    case ControlKind::DropDownList:
+    case Kind::DropDownList:
         return addDropDownList(parent, row.name, row.place, row.look);
-    case ControlKind::Picture:
+    case Kind::Picture:
         return addPicture(parent, row.name, row.caption, row.place, row.look);
-    case ControlKind::Line:
+    case Kind::Line:
         return addLine(parent, row.name, row.place, row.look);
     }
     qFatal("The control %s is of no known kind", qPrintable(row.name));
@@ -46,7 +46,7 @@ void addRows(QWidget *parent, const std::vector<ControlRow> &rows, MadeControls 
 
 } // namespace
 
-ControlRow::ControlRow(ControlKind kind, const QString &name, const QString &caption,
+ControlRow::ControlRow(Kind kind, const QString &name, const QString &caption,
                        const TwipsRect &place, const Look &look,
                        const std::vector<ControlRow> &inside)
     : kind(kind)

@@ -16,7 +16,8 @@ class QWidget;
 // adds in code afterwards.
 namespace platform {
 
-enum class ControlKind {
+// The kind of control a row makes.
+enum class Kind {
     Label,
     ClickableLabel,
     Button,
@@ -29,11 +30,11 @@ enum class ControlKind {
 
 struct ControlRow
 {
-    ControlRow(ControlKind kind, const QString &name, const QString &caption,
+    ControlRow(Kind kind, const QString &name, const QString &caption,
                const TwipsRect &place, const Look &look = {},
                const std::vector<ControlRow> &inside = {});
 
-    ControlKind kind;
+    Kind kind;
     // The design name, which the control carries as its object name.
     QString name;
     // A label's or text box's text, a button's or frame's caption, a picture
