@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 #include "ui/platform/widgets/control_table.h"
+#include "ui/platform/widgets/widget_kit.h"
 #include "ui/side/logic_texts.h"
 
 #include <QPushButton>
