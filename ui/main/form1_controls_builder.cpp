@@ -4,6 +4,7 @@
 #include "ui/main/form1_design.h"
 #include "ui/platform/look/colors.h"
 #include "ui/platform/look/fonts.h"
+#include "ui/platform/widgets/control_table.h"
 #include "ui/platform/widgets/label.h"
 #include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/time/timer.h"
@@ -21,174 +22,172 @@ namespace {
 
 // The main window's labels stand on pink, in the button-text colour, and
 // size themselves to their text.
-Look pinkLabel()
+Look pinkLabel(Qt::Alignment alignment = Qt::AlignLeft)
 {
-    return {.back = color::kPink, .autoSize = true};
+    return {.back = color::kPink, .alignment = alignment, .autoSize = true};
 }
 
-Look blueLabel(std::optional<quint32> back = color::kPink)
+// Without a back colour, the label shows the pink of the frame it is in.
+Look blueLabel(std::optional<quint32> back = color::kPink,
+               Qt::Alignment alignment = Qt::AlignLeft)
 {
-    return {.back = back, .fore = color::kBlue, .autoSize = true};
+    return {.back = back, .fore = color::kBlue, .alignment = alignment, .autoSize = true};
+}
+
+// The calculator, from the back of the stacking order to the front.
+std::vector<ControlRow> calculatorRows()
+{
+    // Made at the size the window's load gives it, so that the heading is
+    // measured, and its font loaded, once.
+    const Look heading{.font = makeFont(face::kFelixTitling, form1::kHeadingPoints, Bold),
+                       .alignment = Qt::AlignHCenter,
+                       .autoSize = true};
+    const Look clickHere{.font = timesFont(6.75, Bold), .autoSize = true, .hidden = true};
+    const Look onPink{.back = color::kPink};
+    const Look moodFace{.hidden = true};
+    const TwipsRect moodFaceBox{240, 240, 480, 480};
+    const Look storyPicture{.back = color::kPink, .autoSize = true};
+    Look arrow = storyPicture;
+    arrow.hidden = true;
+    Look heart = storyPicture;
+    heart.toolTip = QStringLiteral("Surprise yourself!!!!!!Click Here......");
+    const Look frameHalf{.back = color::kButtonFace,
+                         .border = true,
+                         .toolTip = QStringLiteral("Knock to open the \"Amberdoor")};
+
+    return {
+        // Drawn on the window's own surface, behind every other control; the
+        // line runs from x 0 to 4560, both ends included.
+        {Kind::Line, "Line1", {}, {0, 0, 4560 + kTwipsPerPixel, kTwipsPerPixel}},
+        {Kind::Label, "lblhead", "Love Calculator", {1200, 120, 1905, 195}, heading},
+        {Kind::Label, "Label1", "Person #1:", {120, 720, 780, 195}, pinkLabel()},
+        {Kind::Label, "Label2", "Person #2:", {3120, 720, 780, 195}, pinkLabel()},
+        {Kind::ClickableLabel, "lblclk", "Click Here", {840, 600, 645, 180}, clickHere},
+        {Kind::Label, "Lblval1", {}, {1920, 1920, 45, 195}, pinkLabel()},
+        {Kind::Label, "Lblval0", {}, {2445, 1920, 45, 195}, pinkLabel(Qt::AlignRight)},
+        {Kind::Label, "Lblval2", "%", {2880, 1920, 120, 195}, pinkLabel(Qt::AlignRight)},
+        // Windowed controls from here on.
+        {Kind::TextBox, "Text1", {}, {120, 960, 1215, 285}, onPink},
+        {Kind::TextBox, "Text2", {}, {3120, 960, 1215, 285}, onPink},
+        {Kind::Button, "Command1", "CALCULATE!!!", {1560, 1440, 1455, 375},
+         {.font = defaultFont(Underline)}},
+        {Kind::Frame, "Frame1", {}, {1800, 2400, 975, 735},
+         {.back = color::kPink, .toolTip = QStringLiteral("YOUR MOOD!!!!")}, {
+            {Kind::Picture, "img0", assets::kFaceAstonished, moodFaceBox, moodFace},
+            {Kind::Picture, "img1", assets::kFaceSad, moodFaceBox, moodFace},
+            {Kind::Picture, "img2", assets::kFaceSmile, moodFaceBox, moodFace},
+            {Kind::Picture, "img3", assets::kFaceGrin, moodFaceBox, moodFace},
+            {Kind::Picture, "img4", assets::kFaceLaugh, moodFaceBox, moodFace},
+        }},
+        {Kind::Picture, "Picture4", assets::kArrow, {1560, 600, 480, 495}, arrow},
+        {Kind::Picture, "Picture1", assets::kHeart, {2040, 840, 480, 480}, heart},
+        {Kind::Button, "Command3", "MORE>>", {3360, 3000, 1095, 375}},
+        // The two halves of the gilded frame, over everything.
+        {Kind::Picture, "pic1", assets::kFrameRight, form1::kRightHalf, frameHalf},
+        {Kind::Picture, "pic0", assets::kFrameLeft, form1::kLeftHalf, frameHalf},
+    };
+}
+
+// The frames below the calculator show only when the window grows to show
+// them. They are made hidden, so that they and what is in them are measured
+// once, in their own fonts, when they first show.
+Look lowerFrame(const QFont &font)
+{
+    return {.back = color::kPink, .font = font, .hidden = true};
+}
+
+std::vector<ControlRow> lowerFrameRows()
+{
+    const QFont times825 = timesFont(8.25);
+    const Look onPink{.back = color::kPink};
+    const Look onFrame = blueLabel(std::nullopt);
+    // On the button-text colour: normally a black box.
+    const Look counter{.back = color::kButtonText,
+                       .fore = color::kRed,
+                       .font = defaultFont(Bold | Italic),
+                       .autoSize = true};
+    const Look centred = blueLabel(color::kPink, Qt::AlignHCenter);
+    Look storyLink = blueLabel();
+    storyLink.font = timesFont(8.25, Bold | Underline);
+    Look quoteLine = centred;
+    quoteLine.autoSize = false;
+    Look author = centred;
+    author.font = times825;
+
+    return {
+        {Kind::Frame, "Frame2", "\"LOVE\" in other langauges, worldwide.....",
+         {120, 3480, 4455, 855}, lowerFrame(times825), {
+            {Kind::DropDownList, "list1", {}, {720, 360, 1095, 315}, onPink},
+            {Kind::TextBox, "lovelbl", "LOVE", {2400, 360, 975, 285}, onPink},
+        }},
+        {Kind::Frame, "Frame3", "Counter", {120, 4440, 4455, 735}, lowerFrame(timesFont(9)), {
+            {Kind::Label, "Label5", "Amberdoor has been opened", {360, 360, 2520, 195}, onFrame},
+            {Kind::Label, "lblcou", "0001", {3000, 360, 525, 195}, counter},
+            {Kind::Label, "Label3", "time(s).", {3600, 360, 495, 195}, onFrame},
+        }},
+        {Kind::Frame, "Frame4", "LOVE Story", {120, 5280, 4455, 615}, lowerFrame(times825), {
+            {Kind::Label, "Label6", "Experience a Summer Love Story!!!!", {495, 240, 2550, 195},
+             centred},
+            {Kind::ClickableLabel, "Label7", "Click Here.", {3000, 240, 915, 195}, storyLink},
+        }},
+        {Kind::Frame, "Frame5", "LOVE Quote", {120, 6000, 4455, 975}, lowerFrame(times825), {
+            {Kind::Label, "lblq", "You are simply the best,", {240, 240, 3855, 255}, quoteLine},
+            {Kind::Label, "lblq1", "Quiet scinllating from the rest.", {120, 480, 4215, 255},
+             quoteLine},
+            {Kind::Label, "Label4", "-By VELMOR", {3480, 720, 915, 210}, author},
+        }},
+    };
 }
 
 void createCalculatorArea(Form1Controls &c)
 {
-    QWidget *client = c.client;
+    const MadeControls made = addControls(c.client, calculatorRows());
+    c.Line1 = made.get<QFrame>("Line1");
+    c.lblhead = made.get<Label>("lblhead");
+    c.Label1 = made.get<Label>("Label1");
+    c.Label2 = made.get<Label>("Label2");
+    c.lblclk = made.get<ClickableLabel>("lblclk");
+    for (std::size_t i = 0; i < c.Lblval.size(); ++i)
+        c.Lblval[i] = made.get<Label>(QStringLiteral("Lblval%1").arg(i));
+    c.Text1 = made.get<QLineEdit>("Text1");
+    c.Text2 = made.get<QLineEdit>("Text2");
+    c.Command1 = made.get<QPushButton>("Command1");
+    c.Frame1 = made.get<QGroupBox>("Frame1");
+    for (std::size_t i = 0; i < c.img.size(); ++i)
+        c.img[i] = made.get<PictureBox>(QStringLiteral("img%1").arg(i));
+    c.Picture4 = made.get<PictureBox>("Picture4");
+    c.Picture1 = made.get<PictureBox>("Picture1");
+    c.Command3 = made.get<QPushButton>("Command3");
+    for (std::size_t i = 0; i < c.pic.size(); ++i)
+        c.pic[i] = made.get<PictureBox>(QStringLiteral("pic%1").arg(i));
 
-    // Drawn on the window's own surface, behind every other control; the
-    // line runs from x 0 to 4560, both ends included.
-    c.Line1 = addLine(client, QStringLiteral("Line1"),
-                      {0, 0, 4560 + kTwipsPerPixel, kTwipsPerPixel}, {});
-
-    // Made at the size the window's load gives it, so that the heading is
-    // measured, and its font loaded, once.
-    Look heading{.font = makeFont(face::kFelixTitling, form1::kHeadingPoints, Bold),
-                 .alignment = Qt::AlignHCenter,
-                 .autoSize = true};
-    c.lblhead = addLabel(client, QStringLiteral("lblhead"), QStringLiteral("Love Calculator"),
-                         {1200, 120, 1905, 195}, heading);
-    c.Label1 = addLabel(client, QStringLiteral("Label1"), QStringLiteral("Person #1:"),
-                        {120, 720, 780, 195}, pinkLabel());
-    c.Label2 = addLabel(client, QStringLiteral("Label2"), QStringLiteral("Person #2:"),
-                        {3120, 720, 780, 195}, pinkLabel());
-    c.lblclk = addLabel<ClickableLabel>(
-        client, QStringLiteral("lblclk"), QStringLiteral("Click Here"), {840, 600, 645, 180},
-        {.font = timesFont(6.75, Bold), .autoSize = true, .hidden = true});
-
-    Look rightAligned = pinkLabel();
-    rightAligned.alignment = Qt::AlignRight;
-    c.Lblval[1] = addLabel(client, QStringLiteral("Lblval1"), QString(), {1920, 1920, 45, 195},
-                           pinkLabel());
-    c.Lblval[0] = addLabel(client, QStringLiteral("Lblval0"), QString(), {2445, 1920, 45, 195},
-                           rightAligned);
-    c.Lblval[2] = addLabel(client, QStringLiteral("Lblval2"), QStringLiteral("%"),
-                           {2880, 1920, 120, 195}, rightAligned);
-
-    // Windowed controls, from the back of the stacking order to the front.
-    c.Text1 = addTextBox(client, QStringLiteral("Text1"), QString(), {120, 960, 1215, 285},
-                         {.back = color::kPink});
-    c.Text2 = addTextBox(client, QStringLiteral("Text2"), QString(), {3120, 960, 1215, 285},
-                         {.back = color::kPink});
-    c.Command1 = addButton(client, QStringLiteral("Command1"), QStringLiteral("CALCULATE!!!"),
-                           {1560, 1440, 1455, 375}, {.font = defaultFont(Underline)});
-
-    c.Frame1 = addFrame(client, QStringLiteral("Frame1"), QString(), {1800, 2400, 975, 735},
-                        {.back = color::kPink});
-    c.Frame1->setToolTip(QStringLiteral("YOUR MOOD!!!!"));
-    const std::array<QString, 5> faces = {assets::kFaceAstonished, assets::kFaceSad,
-                                          assets::kFaceSmile, assets::kFaceGrin,
-                                          assets::kFaceLaugh};
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        c.img[i] = addPicture(c.Frame1, QStringLiteral("img%1").arg(i), faces[i],
-                              {240, 240, 480, 480}, {});
-        c.img[i]->hide();
-    }
-
-    c.Picture4 = addPicture(client, QStringLiteral("Picture4"), assets::kArrow,
-                            {1560, 600, 480, 495}, {});
-    setBackColor(c.Picture4, systemOrFixedColor(color::kPink));
-    c.Picture4->sizeToPicture();
-    c.Picture4->setKeyboardClickable(true);
-    c.Picture4->hide();
-
-    c.Picture1 = addPicture(client, QStringLiteral("Picture1"), assets::kHeart,
-                            {2040, 840, 480, 480}, {});
-    setBackColor(c.Picture1, systemOrFixedColor(color::kPink));
-    c.Picture1->sizeToPicture();
-    c.Picture1->setKeyboardClickable(true);
-    c.Picture1->setToolTip(QStringLiteral("Surprise yourself!!!!!!Click Here......"));
-
-    c.Command3 = addButton(client, QStringLiteral("Command3"), QStringLiteral("MORE>>"),
-                           {3360, 3000, 1095, 375}, {});
-
-    const QString knock = QStringLiteral("Knock to open the \"Amberdoor");
-    c.pic[1] = addPicture(client, QStringLiteral("pic1"), assets::kFrameRight, form1::kRightHalf,
-                          {});
-    c.pic[0] = addPicture(client, QStringLiteral("pic0"), assets::kFrameLeft, form1::kLeftHalf,
-                          {});
-    for (PictureBox *half : c.pic) {
-        // Knocked on with the keyboard too: the left half holds the focus
-        // while the frame is closed.
-        half->setKeyboardClickable(true);
-        half->setSingleBorder(true);
-        setBackColor(half, systemOrFixedColor(color::kButtonFace));
-        half->setToolTip(knock);
-    }
+    // The arrow and the heart open the story; the frame is knocked on with
+    // the keyboard too, the left half holding the focus while it is closed.
+    for (PictureBox *box : {c.Picture4, c.Picture1, c.pic[0], c.pic[1]})
+        box->setKeyboardClickable(true);
 }
 
-// The frames below the calculator show only when the window grows to show
-// them. They are made hidden before they take their fonts, so that they and
-// what is in them are measured once, in their own fonts, when they first
-// show.
-QGroupBox *addLowerFrame(QWidget *client, const QString &name, const QString &caption,
-                         const TwipsRect &place, const QFont &font)
+void createLowerFrameControls(Form1Controls &c)
 {
-    QGroupBox *frame = addFrame(client, name, caption, place, {.back = color::kPink});
-    frame->hide();
-    frame->setFont(font);
-    return frame;
-}
+    const MadeControls made = addControls(c.client, lowerFrameRows());
+    c.Frame2 = made.get<QGroupBox>("Frame2");
+    c.list1 = made.get<QComboBox>("list1");
+    c.lovelbl = made.get<QLineEdit>("lovelbl");
+    c.Frame3 = made.get<QGroupBox>("Frame3");
+    c.Label5 = made.get<Label>("Label5");
+    c.lblcou = made.get<Label>("lblcou");
+    c.Label3 = made.get<Label>("Label3");
+    c.Frame4 = made.get<QGroupBox>("Frame4");
+    c.Label6 = made.get<Label>("Label6");
+    c.Label7 = made.get<ClickableLabel>("Label7");
+    c.Frame5 = made.get<QGroupBox>("Frame5");
+    c.lblq = made.get<Label>("lblq");
+    c.lblq1 = made.get<Label>("lblq1");
+    c.Label4 = made.get<Label>("Label4");
 
-void buildLowerFrames(Form1Controls &c)
-{
-    QWidget *client = c.client;
-    const QFont times825 = timesFont(8.25);
-
-    c.Frame2 = addLowerFrame(client, QStringLiteral("Frame2"),
-                             QStringLiteral("\"LOVE\" in other langauges, worldwide....."),
-                             {120, 3480, 4455, 855}, times825);
-    c.list1 = new QComboBox(c.Frame2);
-    c.list1->setObjectName(QStringLiteral("list1"));
-    c.list1->setEditable(false);
-    c.list1->setFont(defaultFont());
-    place(c.list1, {720, 360, 1095, 315});
-    setBackColor(c.list1, systemOrFixedColor(color::kPink));
-    c.lovelbl = addTextBox(c.Frame2, QStringLiteral("lovelbl"), QStringLiteral("LOVE"),
-                           {2400, 360, 975, 285}, {.back = color::kPink});
+    // In its Times frame, the word for love keeps the window's face.
     c.lovelbl->setFont(defaultFont());
-
-    c.Frame3 = addLowerFrame(client, QStringLiteral("Frame3"), QStringLiteral("Counter"),
-                             {120, 4440, 4455, 735}, timesFont(9));
-    c.Label5 = addLabel(c.Frame3, QStringLiteral("Label5"),
-                        QStringLiteral("Amberdoor has been opened"), {360, 360, 2520, 195},
-                        blueLabel(std::nullopt));
-    // On the button-text colour: normally a black box.
-    c.lblcou = addLabel(c.Frame3, QStringLiteral("lblcou"), QStringLiteral("0001"),
-                        {3000, 360, 525, 195},
-                        {.back = color::kButtonText,
-                         .fore = color::kRed,
-                         .font = defaultFont(Bold | Italic),
-                         .autoSize = true});
-    c.Label3 = addLabel(c.Frame3, QStringLiteral("Label3"), QStringLiteral("time(s)."),
-                        {3600, 360, 495, 195}, blueLabel(std::nullopt));
-
-    c.Frame4 = addLowerFrame(client, QStringLiteral("Frame4"), QStringLiteral("LOVE Story"),
-                             {120, 5280, 4455, 615}, times825);
-    Look centredBlue = blueLabel();
-    centredBlue.alignment = Qt::AlignHCenter;
-    c.Label6 = addLabel(c.Frame4, QStringLiteral("Label6"),
-                        QStringLiteral("Experience a Summer Love Story!!!!"), {495, 240, 2550, 195},
-                        centredBlue);
-    Look storyLink = blueLabel();
-    storyLink.font = timesFont(8.25, Bold | Underline);
-    c.Label7 = addLabel<ClickableLabel>(c.Frame4, QStringLiteral("Label7"),
-                                        QStringLiteral("Click Here."), {3000, 240, 915, 195},
-                                        storyLink);
     c.Label7->setCursor(Qt::PointingHandCursor);
-
-    c.Frame5 = addLowerFrame(client, QStringLiteral("Frame5"), QStringLiteral("LOVE Quote"),
-                             {120, 6000, 4455, 975}, times825);
-    Look quoteLine = centredBlue;
-    quoteLine.autoSize = false;
-    c.lblq = addLabel(c.Frame5, QStringLiteral("lblq"), QStringLiteral("You are simply the best,"),
-                      {240, 240, 3855, 255}, quoteLine);
-    c.lblq1 = addLabel(c.Frame5, QStringLiteral("lblq1"),
-                       QStringLiteral("Quiet scinllating from the rest."), {120, 480, 4215, 255},
-                       quoteLine);
-    Look author = centredBlue;
-    author.font = times825;
-    c.Label4 = addLabel(c.Frame5, QStringLiteral("Label4"), QStringLiteral("-By VELMOR"),
-                        {3480, 720, 915, 210}, author);
 }
 
 void createMenus(QMainWindow *window, Form1Controls &c)
@@ -297,7 +296,7 @@ Form1Controls createForm1Controls(QMainWindow *window, ManualClock *clock)
 
 void createLowerFrames(Form1Controls &c)
 {
-    buildLowerFrames(c);
+    createLowerFrameControls(c);
     setLowerTabOrder(c);
     describeLowerControls(c);
 }
