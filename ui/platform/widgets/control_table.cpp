@@ -1,12 +1,12 @@
 #include "ui/platform/widgets/control_table.h"
 
+#include "ui/platform/widgets/picture_box.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "ui/platform/widgets/picture_box.h"
 
 namespace platform {
 

@@ -30,9 +30,8 @@ enum class Kind {
 
 struct ControlRow
 {
-    ControlRow(Kind kind, const QString &name, const QString &caption,
-               const TwipsRect &place, const Look &look = {},
-               const std::vector<ControlRow> &inside = {});
+    ControlRow(Kind kind, const QString &name, const QString &caption, const TwipsRect &place,
+               const Look &look = {}, const std::vector<ControlRow> &inside = {});
 
     Kind kind;
     // The design name, which the control carries as its object name.

@@ -32,7 +32,7 @@ struct Look
 {
     // No back colour: a label, frame or picture box draws no background of
     // its own, its container shows through; a button, text box or list keeps
-    // the classic colours.
+    // the classic colours. A line never has one.
     std::optional<quint32> back = std::nullopt;
     // The text colour: labels only.
     quint32 fore = color::kButtonText;
