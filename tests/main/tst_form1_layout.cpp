@@ -1,3 +1,4 @@
+#include "designed_places.h"
 #include "stored_text.h"
 #include "form1_fixture.h"
 #include "ui/main/form1_design.h"
@@ -30,8 +31,8 @@ private slots:
     }
 
     void startHeightEndsAtTheLowerFrames();
-    void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
+    void lowerFramesTextsStandAtTheirPlaces();
     void frameHalvesCoverTheCalculator();
     void looksAtFirstShow();
     void menus();
@@ -58,31 +59,50 @@ void Form1LayoutTest::startHeightEndsAtTheLowerFrames()
     QCOMPARE(f.c().Frame2->y(), startClientHeight);
 }
 
-void Form1LayoutTest::controlsStandAtTheirPlaces_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-
-    QTest::newRow("Text1") << "Text1" << QRect(120, 960, 1215, 285);
-    QTest::newRow("Text2") << "Text2" << QRect(3120, 960, 1215, 285);
-    QTest::newRow("Command1") << "Command1" << QRect(1560, 1440, 1455, 375);
-    QTest::newRow("Command3") << "Command3" << QRect(3360, 3000, 1095, 375);
-    QTest::newRow("Frame1") << "Frame1" << QRect(1800, 2400, 975, 735);
-    QTest::newRow("Frame2") << "Frame2" << QRect(120, 3480, 4455, 855);
-    QTest::newRow("Frame5") << "Frame5" << QRect(120, 6000, 4455, 975);
-    QTest::newRow("list1 in Frame2") << "list1" << QRect(720, 360, 1095, 315);
-    QTest::newRow("face in Frame1") << "img3" << QRect(240, 240, 480, 480);
-}
-
 void Form1LayoutTest::controlsStandAtTheirPlaces()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
     Form1Fixture f;
     f.showMore();
-    auto *control = f.c().client->findChild<QWidget *>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    // In the client area, or in the frame named.
+    checkDesignedPlaces(*f.c().client, {
+        {"Line1", 0, 0, 4575, 15},
+        {"lblhead", 1200, 120, -1, -1},
+        {"Label1", 120, 720, -1, -1},
+        {"Label2", 3120, 720, -1, -1},
+        {"Text1", 120, 960, 1215, 285},
+        {"Text2", 3120, 960, 1215, 285},
+        {"Command1", 1560, 1440, 1455, 375},
+        {"Command3", 3360, 3000, 1095, 375},
+        {"Frame1", 1800, 2400, 975, 735},
+        {"img3", 240, 240, 480, 480}, // Frame1
+        {"Frame2", 120, 3480, 4455, 855},
+        {"list1", 720, 360, 1095, 315}, // Frame2
+        {"lovelbl", 2400, 360, 975, 285}, // Frame2
+        {"Frame3", 120, 4440, 4455, 735},
+        {"Frame4", 120, 5280, 4455, 615},
+        {"Frame5", 120, 6000, 4455, 975},
+        {"lblq", 240, 240, 3855, 255}, // Frame5
+        {"lblq1", 120, 480, 4215, 255}, // Frame5
+    });
+}
+
+void Form1LayoutTest::lowerFramesTextsStandAtTheirPlaces()
+{
+    Form1Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    // The labels that size themselves to their texts do so once the frames
+    // they are in show.
+    f.c().mnucou->trigger();
+    QVERIFY(f.c().Frame5->isVisible());
+    checkDesignedPlaces(*f.c().client, {
+        {"Label5", 360, 360, -1, -1}, // Frame3
+        {"lblcou", 3000, 360, -1, -1}, // Frame3
+        {"Label3", 3600, 360, -1, -1}, // Frame3
+        {"Label6", 495, 240, -1, -1}, // Frame4
+        {"Label7", 3000, 240, -1, -1}, // Frame4
+        {"Label4", 3480, 720, -1, -1}, // Frame5
+    });
 }
 
 void Form1LayoutTest::frameHalvesCoverTheCalculator()
@@ -90,8 +110,7 @@ void Form1LayoutTest::frameHalvesCoverTheCalculator()
     Form1Fixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    QCOMPARE(f.c().pic[0]->geometry(), twipsRect(0, 0, 2335, 3495));
-    QCOMPARE(f.c().pic[1]->geometry(), twipsRect(2280, 0, 2363, 3495));
+    checkDesignedPlaces(*f.c().client, {{"pic0", 0, 0, 2335, 3495}, {"pic1", 2280, 0, 2363, 3495}});
 
     // Whatever lies in the calculator area is under a half; the left half
     // is in front where they overlap.

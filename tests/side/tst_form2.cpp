@@ -1,5 +1,6 @@
 #include "about_colour.h"
 #include "close_on_show.h"
+#include "designed_places.h"
 #include "fixed_window_checks.h"
 #include "assets/assets.h"
 #include "ui/platform/look/colors.h"
@@ -32,7 +33,6 @@ class Form2Test : public QObject
 private slots:
     void initTestCase();
     void windowLooks();
-    void controlsStandWhereDesigned_data();
     void controlsStandWhereDesigned();
     void controlsWearTheirFontsAndColours_data();
     void controlsWearTheirFontsAndColours();
@@ -72,45 +72,26 @@ void Form2Test::windowLooks()
         QVERIFY2(child == ok || child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
 }
 
-void Form2Test::controlsStandWhereDesigned_data()
-{
-    // Places in twips, relative to the window or to Frame1. An auto-size
-    // label keeps its left and top and takes the size of its text (-1 here).
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-
-    QTest::newRow("Picture1") << "Picture1" << QRect(4920, 840, 480, 480);
-    QTest::newRow("Frame1") << "Frame1" << QRect(120, 120, 5535, 2295);
-    QTest::newRow("Command1") << "Command1" << QRect(1920, 2520, 1935, 495);
-    QTest::newRow("Label8") << "Label8" << QRect(2040, 1800, -1, -1);
-    QTest::newRow("Label7") << "Label7" << QRect(1200, 1800, -1, -1);
-    QTest::newRow("Line1") << "Line1" << QRect(120, 1080, 4440, 15);
-    QTest::newRow("Label6") << "Label6" << QRect(240, 1080, -1, -1);
-    QTest::newRow("Label5") << "Label5" << QRect(720, 840, -1, -1);
-    QTest::newRow("Label1") << "Label1" << QRect(1560, 840, -1, -1);
-    QTest::newRow("Label4") << "Label4" << QRect(120, 1440, 5265, 615);
-    QTest::newRow("Label3") << "Label3" << QRect(120, 600, 4455, 735);
-    QTest::newRow("lbl") << "lbl" << QRect(120, 240, -1, -1);
-    QTest::newRow("Label2") << "Label2" << QRect(1800, 240, -1, -1);
-}
-
 void Form2Test::controlsStandWhereDesigned()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-
     Form2 about;
-    auto *control = about.findChild<QWidget *>(name);
-    QVERIFY(control);
-    const QRect expected = platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-    QCOMPARE(control->pos(), expected.topLeft());
-    if (twips.width() >= 0) {
-        QCOMPARE(control->size(), expected.size());
-    } else {
-        QCOMPARE(control->size(), control->sizeHint());
-        // Whatever the text, it stays inside the frame.
-        QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
-    }
+    // In the window or in Frame1. The labels that size themselves to their
+    // texts keep their left and top.
+    checkDesignedPlaces(about, {
+        {"Picture1", 4920, 840, 480, 480},
+        {"Frame1", 120, 120, 5535, 2295},
+        {"Command1", 1920, 2520, 1935, 495},
+        {"Label8", 2040, 1800, -1, -1},
+        {"Label7", 1200, 1800, -1, -1},
+        {"Line1", 120, 1080, 4440, 15},
+        {"Label6", 240, 1080, -1, -1},
+        {"Label5", 720, 840, -1, -1},
+        {"Label1", 1560, 840, -1, -1},
+        {"Label4", 120, 1440, 5265, 615},
+        {"Label3", 120, 600, 4455, 735},
+        {"lbl", 120, 240, -1, -1},
+        {"Label2", 1800, 240, -1, -1},
+    });
 }
 
 void Form2Test::controlsWearTheirFontsAndColours_data()

@@ -1,4 +1,5 @@
 #include "close_on_show.h"
+#include "designed_places.h"
 #include "fixed_window_checks.h"
 #include "assets/assets.h"
 #include "ui/platform/look/colors.h"
@@ -53,8 +54,9 @@ class Form4Test : public QObject
 private slots:
     void initTestCase();
     void windowLooks();
-    void controlsStandWhereDesigned_data();
     void controlsStandWhereDesigned();
+    void labelsWearTheirFontsAndColours_data();
+    void labelsWearTheirFontsAndColours();
     void texts();
     void doneRunsTheExampleThenCloses_data();
     void doneRunsTheExampleThenCloses();
@@ -115,49 +117,48 @@ void Form4Test::windowLooks()
     }
 }
 
-void Form4Test::controlsStandWhereDesigned_data()
+void Form4Test::controlsStandWhereDesigned()
 {
-    // Places in twips. Labels with word wrap keep their left, top and width
-    // and take the height of the wrapped text (height -1 here); Label5 stays
-    // on one line and takes its text's size.
+    Form4 logic;
+    // In the window or in the frame above each label. The labels with word
+    // wrap keep their left, top and width and take the height of the wrapped
+    // text; Label5 stays on one line and takes its text's size.
+    checkDesignedPlaces(logic, {
+        {"Frame3", 120, 240, 6855, 1215},
+        {"Label1", 240, 360, 6540, -1},
+        {"Frame2", 120, 1440, 6855, 2655},
+        {"Label2", 120, 360, 6615, -1},
+        {"Frame1", 120, 4200, 6855, 1455},
+        {"Label4", 720, 240, 5985, -1},
+        {"Label5", 720, 720, -1, -1},
+        {"Label6", 720, 960, 6015, -1},
+        {"Command1", 2280, 5760, 2415, 495},
+    });
+}
+
+void Form4Test::labelsWearTheirFontsAndColours_data()
+{
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
     QTest::addColumn<QFont>("font");
 
     using namespace platform;
     const QString times = QStringLiteral("Times New Roman");
     const QString serif = QStringLiteral("MS Serif");
-    const QFont none;
-    QTest::newRow("Frame3") << "Frame3" << QRect(120, 240, 6855, 1215) << none;
-    QTest::newRow("Label1") << "Label1" << QRect(240, 360, 6540, -1) << makeFont(times, 8.25, Bold);
-    QTest::newRow("Frame2") << "Frame2" << QRect(120, 1440, 6855, 2655) << none;
-    QTest::newRow("Label2") << "Label2" << QRect(120, 360, 6615, -1) << makeFont(times, 8.25);
-    QTest::newRow("Frame1") << "Frame1" << QRect(120, 4200, 6855, 1455) << none;
-    QTest::newRow("Label4") << "Label4" << QRect(720, 240, 5985, -1) << makeFont(serif, 8.25, Bold);
-    QTest::newRow("Label5") << "Label5" << QRect(720, 720, -1, -1) << makeFont(times, 8.25, Bold);
-    QTest::newRow("Label6") << "Label6" << QRect(720, 960, 6015, -1) << makeFont(serif, 8.25, Bold);
-    QTest::newRow("Command1") << "Command1" << QRect(2280, 5760, 2415, 495) << none;
+    QTest::newRow("Label1") << "Label1" << makeFont(times, 8.25, Bold);
+    QTest::newRow("Label2") << "Label2" << makeFont(times, 8.25);
+    QTest::newRow("Label4") << "Label4" << makeFont(serif, 8.25, Bold);
+    QTest::newRow("Label5") << "Label5" << makeFont(times, 8.25, Bold);
+    QTest::newRow("Label6") << "Label6" << makeFont(serif, 8.25, Bold);
 }
 
-void Form4Test::controlsStandWhereDesigned()
+void Form4Test::labelsWearTheirFontsAndColours()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, twips);
     QFETCH(QFont, font);
 
     Form4 logic;
-    auto *control = logic.findChild<QWidget *>(name);
-    QVERIFY(control);
-    const QRect expected = platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-    QCOMPARE(control->pos(), expected.topLeft());
-    if (twips.width() >= 0)
-        QCOMPARE(control->width(), expected.width());
-    if (twips.height() >= 0)
-        QCOMPARE(control->height(), expected.height());
-
-    auto *label = qobject_cast<platform::Label *>(control);
-    if (!label)
-        return;
+    auto *label = logic.findChild<platform::Label *>(name);
+    QVERIFY(label);
     QCOMPARE(label->font(), font);
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
@@ -166,12 +167,8 @@ void Form4Test::controlsStandWhereDesigned()
              platform::systemOrFixedColor(platform::color::kButtonFace));
     QCOMPARE(label->palette().color(QPalette::WindowText),
              platform::systemOrFixedColor(platform::color::kButtonText));
-    if (label->wordWrap()) {
-        QCOMPARE(label->height(), label->heightForWidth(label->width()));
-    } else {
-        QCOMPARE(name, QStringLiteral("Label5"));
-        QCOMPARE(label->size(), label->sizeHint());
-    }
+    // All but Label5 wrap their texts.
+    QCOMPARE(label->wordWrap(), name != QStringLiteral("Label5"));
 }
 
 void Form4Test::texts()

@@ -1,3 +1,4 @@
+#include "designed_places.h"
 #include "assets/assets.h"
 #include "ui/platform/look/colors.h"
 #include "ui/platform/look/classic_look.h"
@@ -90,6 +91,7 @@ private slots:
     void initTestCase();
 
     void windowAsDesigned();
+    void controlsStandWhereDesigned();
     void controlsAsDesigned_data();
     void controlsAsDesigned();
     void onlyTheTreatmentButtonTakesTheFocus();
@@ -131,35 +133,45 @@ void StoryWindowTest::windowAsDesigned()
     QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::black));
 }
 
+void StoryWindowTest::controlsStandWhereDesigned()
+{
+    Form3 form;
+    // Until story() fills it, the Starring line keeps its design size.
+    checkDesignedPlaces(form, {
+        {"Command1", 120, 5040, 6975, 495},
+        {"lbl2", 2520, 480, 45, 195},
+        {"lbl1", 120, 4080, 6975, 855},
+        {"Label1", 120, 120, 6975, 615},
+        {"lbl", 120, 840, 7005, 3105},
+    });
+}
+
 void StoryWindowTest::controlsAsDesigned_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
     QTest::addColumn<quint32>("back");
     QTest::addColumn<QString>("family");
     QTest::addColumn<qreal>("points");
     QTest::addColumn<unsigned>("style");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Command1") << "Command1" << QRect(120, 5040, 6975, 495) << 0u
-                              << "Times New Roman" << 14.25
+    QTest::newRow("Command1") << "Command1" << 0u << "Times New Roman" << 14.25
                               << unsigned(platform::Bold | platform::Underline)
                               << "Suggested Treatment: Click Here!!!!!!";
-    QTest::newRow("lbl2") << "lbl2" << QRect(2520, 480, 45, 195) << 0x00FFC0FFu
-                          << platform::kDefaultFace << 8.25 << unsigned(platform::Regular) << "";
-    QTest::newRow("lbl1") << "lbl1" << QRect(120, 4080, 6975, 855) << 0x00FFC0C0u << "Tw Cen MT"
-                          << 12.0 << unsigned(platform::Bold | platform::Italic) << "";
-    QTest::newRow("Label1") << "Label1" << QRect(120, 120, 6975, 615) << 0x00FFC0FFu << "Rondalo"
-                            << 15.75 << unsigned(platform::Bold | platform::Underline)
+    QTest::newRow("lbl2") << "lbl2" << 0x00FFC0FFu << platform::kDefaultFace << 8.25
+                          << unsigned(platform::Regular) << "";
+    QTest::newRow("lbl1") << "lbl1" << 0x00FFC0C0u << "Tw Cen MT" << 12.0
+                          << unsigned(platform::Bold | platform::Italic) << "";
+    QTest::newRow("Label1") << "Label1" << 0x00FFC0FFu << "Rondalo" << 15.75
+                            << unsigned(platform::Bold | platform::Underline)
                             << "A Zaroro ZareVuvur";
-    QTest::newRow("lbl") << "lbl" << QRect(120, 840, 7005, 3105) << 0x00FFC0C0u
-                         << "Comic Sans MS" << 8.25 << unsigned(platform::Regular) << "";
+    QTest::newRow("lbl") << "lbl" << 0x00FFC0C0u << "Comic Sans MS" << 8.25
+                         << unsigned(platform::Regular) << "";
 }
 
 void StoryWindowTest::controlsAsDesigned()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, twips);
     QFETCH(quint32, back);
     QFETCH(QString, family);
     QFETCH(qreal, points);
@@ -169,8 +181,6 @@ void StoryWindowTest::controlsAsDesigned()
     Form3 form;
     auto *widget = form.findChild<QWidget *>(name);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(),
-             platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     // The designed face, asked for by the name of its installed stand-in.
     QCOMPARE(widget->font().families(), QStringList{platform::installedFace(family)});
     QCOMPARE(widget->font().stretch(), platform::standInStretch(family));
@@ -278,7 +288,6 @@ void StoryWindowTest::storyFillsTheOtherControls()
     const QFont storyFont = lbl->font();
     const QFont starringFont = lbl2->font();
     const QRect buttonPlace = button->geometry();
-    const QPoint starringCorner = lbl2->pos();
 
     fillExample(form);
 
@@ -300,10 +309,8 @@ void StoryWindowTest::storyFillsTheOtherControls()
 
     // The Starring line keeps its left edge and takes the width of its text;
     // the story keeps its size.
-    QCOMPARE(lbl2->pos(), starringCorner);
-    QCOMPARE(lbl2->size(), lbl2->sizeHint());
     QVERIFY(lbl2->width() > platform::twipsToPixels(45));
-    QCOMPARE(lbl->geometry(), platform::twipsRect(120, 840, 7005, 3105));
+    checkDesignedPlaces(form, {{"lbl2", 2520, 480, -1, -1}, {"lbl", 120, 840, 7005, 3105}});
 }
 
 void StoryWindowTest::starringLineLiesOverTheTitleBand()

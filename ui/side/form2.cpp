@@ -8,9 +8,13 @@
 #include "ui/platform/time/timer.h"
 #include "ui/platform/look/twips.h"
 #include "ui/platform/look/widget_colors.h"
+#include "ui/platform/widgets/control_table.h"
 #include "ui/platform/widgets/widget_kit.h"
+#include "ui/side/about_texts.h"
 
 #include <QPushButton>
+
+using namespace platform;
 
 namespace {
 
@@ -34,6 +38,70 @@ constexpr int kColourStepMs = 1500;
 constexpr int kHeartStepMs = 100;
 constexpr int kEndAfterMs = 2000;
 
+// A homepage address: blue, underlined, right-aligned, with a tooltip.
+Look homePage(quint32 back, const QString &tip)
+{
+    return {.back = back,
+            .fore = color::kBlue,
+            .font = timesFont(9, Bold | Italic | Underline),
+            .alignment = Qt::AlignRight,
+            .autoSize = true,
+            .toolTip = tip};
+}
+
+Look homePageLabel(quint32 back)
+{
+    return {.back = back, .font = timesFont(9, Bold | Italic), .autoSize = true};
+}
+
+// From the back of the stacking order to the front, so that each homepage
+// row shows above the bordered box around it and the heart above the frame.
+// Command1 comes first in the tab order.
+std::vector<ControlRow> controls()
+{
+    namespace about = side::about;
+    const Look boxed{.back = color::kWindow,
+                     .fore = color::kWindowText,
+                     .alignment = Qt::AlignHCenter,
+                     .autoSize = true,
+                     .border = true};
+    Look title = boxed;
+    title.font = timesFont(9.75, Bold | Italic);
+    const Look distribution{
+        .font = timesFont(9, Bold), .alignment = Qt::AlignHCenter, .border = true};
+    const Look contact{.back = color::kPink,
+                       .font = timesFont(11.25, Italic),
+                       .alignment = Qt::AlignHCenter,
+                       .border = true};
+    const Look quoteCredit{
+        .back = color::kButtonFace, .font = timesFont(8.25, Bold | Italic), .autoSize = true};
+
+    return {
+        {Kind::Button, "Command1", "&OK", {1920, 2520, 1935, 495}},
+        {Kind::Frame, "Frame1", "INFORMATION", {120, 120, 5535, 2295},
+         {.font = timesFont(9.75, Bold | Italic)}, {
+            {Kind::Label, "Label2", about::kCredit, {1800, 240, 3495, 255}, boxed},
+            {Kind::Label, "lbl", about::kTitle, {120, 240, 1500, 270}, title},
+            {Kind::Label, "Label3", about::kDistribution, {120, 600, 4455, 735}, distribution},
+            {Kind::Label, "Label4", about::kContact, {120, 1440, 5265, 615}, contact},
+            {Kind::Label, "Label1", about::kHomePage, {1560, 840, 2565, 225},
+             homePage(color::kMenu, about::kHomePageTip)},
+            {Kind::Label, "Label5", about::kHomePageLabel, {720, 840, 855, 225},
+             homePageLabel(color::kMenu)},
+            {Kind::Label, "Label6", about::kQuoteCredit, {240, 1080, 4125, 210}, quoteCredit},
+            // From x 120 to 4560.
+            {Kind::Line, "Line1", {}, {120, 1080, 4560 - 120, kTwipsPerPixel}},
+            {Kind::Label, "Label7", about::kHomePageLabel, {1200, 1800, 855, 225},
+             homePageLabel(color::kPink)},
+            {Kind::Label, "Label8", about::kSecondHomePage, {2040, 1800, 1755, 225},
+             homePage(color::kPink, about::kSecondHomePageTip)},
+        }},
+        {Kind::Picture, "Picture1", assets::kHeart,
+         {kHeartLeft, kHeartTop, kHeartDesignedWidth, kHeartHeight},
+         {.back = color::kButtonFace}},
+    };
+}
+
 } // namespace
 
 Form2::Form2(QWidget *owner)
@@ -47,19 +115,12 @@ Form2::Form2(QWidget *owner)
                                platform::TitleBarButtons::Close);
     platform::placeClientArea(this, kClientArea);
 
-    // Made from the back of the stacking order to the front, so that the
-    // heart shows above the frame. Command1 comes first in the tab order.
-    m_command1 = platform::addButton(this, QStringLiteral("Command1"), QStringLiteral("&OK"),
-                                     {1920, 2520, 1935, 495});
+    const MadeControls made = addControls(this, controls());
+    m_command1 = made.get<QPushButton>("Command1");
+    m_lbl = made.get<Label>("lbl");
+    m_picture1 = made.get<PictureBox>("Picture1");
     connect(m_command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-
-    buildFrame();
-
-    m_picture1 = platform::addPicture(this, QStringLiteral("Picture1"), assets::kHeart,
-                                      {kHeartLeft, kHeartTop, kHeartDesignedWidth, kHeartHeight});
     m_picture1->setAccessibleName(QStringLiteral("Sliding heart"));
-    platform::setBackColor(m_picture1,
-                           platform::systemOrFixedColor(platform::color::kButtonFace));
     placeHeart();
 
     m_timer1 = new platform::Timer(kColourStepMs, true, this);

@@ -44,7 +44,6 @@ signals:
     void programShouldEnd();
 
 private:
-    void buildFrame();
     void placeHeart();
 
     // An entry of the 16-colour palette, 2 to 15.

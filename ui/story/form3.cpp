@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 #include "ui/platform/look/widget_colors.h"
+#include "ui/platform/widgets/control_table.h"
 #include "ui/platform/widgets/widget_kit.h"
 #include "ui/story/story_text.h"
 
@@ -23,17 +24,35 @@ constexpr int kClientHeight = 5640;
 constexpr quint32 kTitlePink = 0x00FFC0FF;
 constexpr quint32 kStoryBlue = 0x00FFC0C0;
 
+// The Starring line grows to the right with the names, over the title band;
+// until story() fills it, it keeps its design size.
+constexpr TwipsRect kStarring{2520, 480, 45, 195};
+
 // A story label: opaque, in button-text colour, wrapping inside its size.
-LabelLook storyLook(quint32 back, const QFont &font)
+Look storyLook(quint32 back, const QFont &font)
 {
     return {.back = back, .font = font, .wordWrap = true};
 }
 
-// The window's black would reach the button through the palette; the button
-// keeps the system's button face instead.
-void useSystemButtonColors(QPushButton *button)
+// Back to front, so each later control lies over the earlier.
+std::vector<ControlRow> controls()
 {
-    setBackColor(button, systemOrFixedColor(color::kButtonFace));
+    Look titleBand = storyLook(kTitlePink, makeFont(face::kRondalo, 15.75, Bold | Underline));
+    titleBand.alignment = Qt::AlignHCenter;
+    const Look starring{.back = kTitlePink, .font = defaultFont(), .autoSize = true};
+    // The window's black would reach the button through the palette; the
+    // button keeps the system's button face instead.
+    const Look treatment{.back = color::kButtonFace, .font = timesFont(14.25, Bold | Underline)};
+
+    return {
+        {Kind::Label, "lbl", {}, {120, 840, 7005, 3105},
+         storyLook(kStoryBlue, makeFont(face::kComicSansMs, 8.25))},
+        {Kind::Label, "Label1", kTitleBand, {120, 120, 6975, 615}, titleBand},
+        {Kind::Label, "lbl1", {}, {120, 4080, 6975, 855},
+         storyLook(kStoryBlue, makeFont(face::kTwCenMt, 12, Bold | Italic))},
+        {Kind::Label, "lbl2", {}, kStarring, starring},
+        {Kind::Button, "Command1", kTreatment, {120, 5040, 6975, 495}, treatment},
+    };
 }
 
 void makeBold(QWidget *widget)
@@ -53,26 +72,15 @@ Form3::Form3(QWidget *owner)
     setBackColor(this, systemOrFixedColor(color::kBlack));
     setFixedSize(TwipsRect{0, 0, kClientWidth, kClientHeight}.pixels().size());
 
-    m_lbl = addLabel(this, QStringLiteral("lbl"), QString(), {120, 840, 7005, 3105},
-                   storyLook(kStoryBlue, makeFont(face::kComicSansMs, 8.25)));
+    const MadeControls made = addControls(this, controls());
+    m_lbl = made.get<Label>("lbl");
+    m_label1 = made.get<Label>("Label1");
+    m_lbl1 = made.get<Label>("lbl1");
+    m_lbl2 = made.get<Label>("lbl2");
+    m_command1 = made.get<QPushButton>("Command1");
 
-    LabelLook titleBand = storyLook(kTitlePink, makeFont(face::kRondalo, 15.75, Bold | Underline));
-    titleBand.alignment = Qt::AlignHCenter;
-    m_label1 = addLabel(this, QStringLiteral("Label1"), kTitleBand, {120, 120, 6975, 615}, titleBand);
-
-    m_lbl1 = addLabel(this, QStringLiteral("lbl1"), QString(), {120, 4080, 6975, 855},
-                    storyLook(kStoryBlue, makeFont(face::kTwCenMt, 12, Bold | Italic)));
-
-    // The Starring line grows to the right with the names, over the title
-    // band; until story() fills it, it keeps its design size.
-    const TwipsRect starring{2520, 480, 45, 195};
-    m_lbl2 = addLabel(this, QStringLiteral("lbl2"), QString(), starring,
-                    {.back = kTitlePink, .font = font(), .autoSize = true});
-    place(m_lbl2, starring);
-
-    m_command1 = addButton(this, QStringLiteral("Command1"), kTreatment, {120, 5040, 6975, 495},
-                         makeFont(face::kTimesNewRoman, 14.25, Bold | Underline));
-    useSystemButtonColors(m_command1);
+    // Made, the Starring line took the size of its empty text.
+    place(m_lbl2, kStarring);
     m_command1->setDefault(true);
     connect(m_command1, &QPushButton::clicked, this, &Form3::Command1_Click);
 

@@ -99,4 +99,9 @@ QFont makeFont(const QString &family, qreal points, unsigned style)
     return font;
 }
 
+QFont timesFont(qreal points, unsigned style)
+{
+    return makeFont(face::kTimesNewRoman, points, style);
+}
+
 } // namespace platform

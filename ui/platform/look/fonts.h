@@ -51,4 +51,8 @@ inline QFont defaultFont(unsigned style = Regular)
     return makeFont(kDefaultFace, kDefaultPoints, style);
 }
 
+// Times New Roman, the face most captions and texts are designed in besides
+// the default one, at the size and style given.
+QFont timesFont(qreal points, unsigned style = Regular);
+
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "assets/rendered_picture.h"
 #include "ui/platform/look/widget_colors.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -14,14 +15,34 @@
 
 namespace platform {
 
-void setUpLabel(Label *label, const QString &name, const QString &text, const TwipsRect &rect,
-                const LabelLook &look)
+namespace {
+
+// What every control takes first: its name and, unless it shows, its
+// hiding, before anything that it would measure itself for; then its place
+// and tooltip.
+void setUpControl(QWidget *control, const QString &name, const TwipsRect &rect, const Look &look)
 {
-    label->setObjectName(name);
+    control->setObjectName(name);
     // Showing a control that was never shown would measure it at once.
     if (look.hidden)
-        label->hide();
-    place(label, rect);
+        control->hide();
+    place(control, rect);
+    if (!look.toolTip.isEmpty())
+        control->setToolTip(look.toolTip);
+}
+
+void setBackColorIfGiven(QWidget *control, const Look &look)
+{
+    if (look.back)
+        setBackColor(control, systemOrFixedColor(*look.back));
+}
+
+} // namespace
+
+void setUpLabel(Label *label, const QString &name, const QString &text, const TwipsRect &rect,
+                const Look &look)
+{
+    setUpControl(label, name, rect, look);
     if (look.back)
         setBackColor(label, systemOrFixedColor(*look.back));
     else
@@ -37,55 +58,66 @@ void setUpLabel(Label *label, const QString &name, const QString &text, const Tw
 }
 
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
-                       const TwipsRect &rect, const QFont &font)
+                       const TwipsRect &rect, const Look &look)
 {
     auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    place(button, rect);
-    button->setFont(font);
+    setUpControl(button, name, rect, look);
+    button->setFont(look.font);
+    setBackColorIfGiven(button, look);
     return button;
 }
 
 QGroupBox *addFrame(QWidget *parent, const QString &name, const QString &caption,
-                    const TwipsRect &rect, const QFont &font, std::optional<quint32> back)
+                    const TwipsRect &rect, const Look &look)
 {
     auto *frame = new Frame(caption, parent);
-    frame->setObjectName(name);
-    place(frame, rect);
-    frame->setFont(font);
-    if (back)
-        setBackColor(frame, systemOrFixedColor(*back));
+    setUpControl(frame, name, rect, look);
+    frame->setFont(look.font);
+    setBackColorIfGiven(frame, look);
     return frame;
 }
 
 QLineEdit *addTextBox(QWidget *parent, const QString &name, const QString &text,
-                      const TwipsRect &rect, quint32 back)
+                      const TwipsRect &rect, const Look &look)
 {
     auto *box = new QLineEdit(text, parent);
-    box->setObjectName(name);
-    place(box, rect);
-    setBackColor(box, systemOrFixedColor(back));
+    setUpControl(box, name, rect, look);
+    setBackColorIfGiven(box, look);
     return box;
+}
+
+QComboBox *addDropDownList(QWidget *parent, const QString &name, const TwipsRect &rect,
+                           const Look &look)
+{
+    auto *list = new QComboBox(parent);
+    setUpControl(list, name, rect, look);
+    list->setEditable(false);
+    list->setFont(look.font);
+    setBackColorIfGiven(list, look);
+    return list;
 }
 
 PictureBox *addPicture(QWidget *parent, const QString &name, const QString &picturePath,
-                       const TwipsRect &rect)
+                       const TwipsRect &rect, const Look &look)
 {
     auto *box = new PictureBox(picturePath, parent);
-    box->setObjectName(name);
-    place(box, rect);
+    setUpControl(box, name, rect, look);
+    setBackColorIfGiven(box, look);
+    if (look.border)
+        box->setSingleBorder(true);
+    if (look.autoSize)
+        box->sizeToPicture();
     return box;
 }
 
-QFrame *addLine(QWidget *parent, const QString &name, const TwipsRect &rect)
+QFrame *addLine(QWidget *parent, const QString &name, const TwipsRect &rect, const Look &look)
 {
     auto *line = new QFrame(parent);
-    line->setObjectName(name);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     line->setLineWidth(1);
     setForeColor(line, systemOrFixedColor(color::kWindowText));
-    place(line, rect);
+    setUpControl(line, name, rect, look);
     return line;
 }
 

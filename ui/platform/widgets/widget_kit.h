@@ -10,43 +10,57 @@
 
 #include <optional>
 
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// The builders every window makes its controls with. Each control is made
-// at its place in twips, relative to its container, and carries its design
-// name as object name, so that tests and assistive technology find it.
-// Colours are given as the windows describe them (colors.h).
+// The builders every window makes its controls with, one control at a time;
+// the windows describe their controls as tables (control_table.h) that these
+// builders make. Each control is made at its place in twips, relative to its
+// container, and carries its design name as object name, so that tests and
+// assistive technology find it. Colours are given as the windows describe
+// them (colors.h).
 namespace platform {
 
 class PictureBox;
 
-struct LabelLook
+// How a control looks. Each kind of control takes what it has of it.
+struct Look
 {
-    // No back colour: the label draws no background, its container shows
-    // through.
-    std::optional<quint32> back = color::kButtonFace;
+    // No back colour: a label, frame or picture box draws no background of
+    // its own, its container shows through; a button, text box or list keeps
+    // the classic colours. A line never has one.
+    std::optional<quint32> back = std::nullopt;
+    // The text colour: labels only.
     quint32 fore = color::kButtonText;
+    // The font of a label, button, frame or list; a text box takes its
+    // container's.
     QFont font = defaultFont();
+    // Labels only.
     Qt::Alignment alignment = Qt::AlignLeft;
-    // Sizes itself to its text: on one line it takes the text's width, with
-    // word wrap the wrapped text's height.
+    // A label sizes itself to its text: on one line it takes the text's
+    // width, with word wrap the wrapped text's height. A picture box takes
+    // the size of its picture, and of its border.
     bool autoSize = false;
+    // Labels only.
     bool wordWrap = false;
+    // A thin line around a label or picture box.
     bool border = false;
-    // Made hidden, for the window to show when the time comes.
+    // Made hidden, for the window to show when the time comes. A hidden
+    // control measures its text, and loads its font, only when it shows.
     bool hidden = false;
+    QString toolTip = {};
 };
 
 void setUpLabel(Label *label, const QString &name, const QString &text, const TwipsRect &place,
-                const LabelLook &look);
+                const Look &look);
 
 template <typename LabelType = Label>
 LabelType *addLabel(QWidget *parent, const QString &name, const QString &text,
-                    const TwipsRect &place, const LabelLook &look = {})
+                    const TwipsRect &place, const Look &look)
 {
     auto *label = new LabelType(QString(), parent);
     setUpLabel(label, name, text, place, look);
@@ -54,23 +68,27 @@ LabelType *addLabel(QWidget *parent, const QString &name, const QString &text,
 }
 
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
-                       const TwipsRect &place, const QFont &font = defaultFont());
+                       const TwipsRect &place, const Look &look);
 
 // A frame with a caption; the controls put into it are placed relative to
 // its top-left corner. Without a back colour it takes its window's.
 QGroupBox *addFrame(QWidget *parent, const QString &name, const QString &caption,
-                    const TwipsRect &place, const QFont &font,
-                    std::optional<quint32> back = std::nullopt);
+                    const TwipsRect &place, const Look &look);
 
 QLineEdit *addTextBox(QWidget *parent, const QString &name, const QString &text,
-                      const TwipsRect &place, quint32 back);
+                      const TwipsRect &place, const Look &look);
+
+// A list that drops down to offer its entries, none of which can be typed
+// over.
+QComboBox *addDropDownList(QWidget *parent, const QString &name, const TwipsRect &place,
+                           const Look &look);
 
 PictureBox *addPicture(QWidget *parent, const QString &name, const QString &picturePath,
-                       const TwipsRect &place);
+                       const TwipsRect &place, const Look &look);
 
 // A line in the window-text colour filling the rectangle, which is one
 // pixel (15 twips) high.
-QFrame *addLine(QWidget *parent, const QString &name, const TwipsRect &place);
+QFrame *addLine(QWidget *parent, const QString &name, const TwipsRect &place, const Look &look);
 
 enum class TitleBarButtons { Close, MinimiseAndClose };
 
