@@ -1,4 +1,5 @@
 #include "assets/picture_drawing.h"
+#include "drawn_now.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -62,18 +63,6 @@ QSet<QString> filesBelow(const QString &folder)
     while (found.hasNext())
         files.insert(QDir(folder).relativeFilePath(found.next()));
     return files;
-}
-
-QImage premultiplied(const QImage &image)
-{
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-QImage drawnNow(const QString &pictureFile, QSize size, int devicePixelRatio)
-{
-    QSvgRenderer picture(pictureFile);
-    return assets::drawPicture(picture, size.isValid() ? size : picture.defaultSize(),
-                               devicePixelRatio);
 }
 
 QStringList numbers(const QList<int> &list)

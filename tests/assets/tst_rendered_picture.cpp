@@ -1,6 +1,7 @@
 #include "assets/assets.h"
 #include "assets/drawn_ahead.h"
 #include "assets/picture_drawing.h"
+#include "drawn_now.h"
 #include "assets/rendered_picture.h"
 
 #include <QApplication>
@@ -35,18 +36,6 @@ private slots:
 };
 
 namespace {
-
-QImage premultiplied(const QImage &image)
-{
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-QImage drawnNow(const QString &path, QSize size, qreal devicePixelRatio)
-{
-    QSvgRenderer picture(path);
-    return assets::drawPicture(picture, size.isValid() ? size : picture.defaultSize(),
-                                 devicePixelRatio);
-}
 
 template<typename Numbers>
 QList<int> listOf(const Numbers &numbers)
