@@ -1,4 +1,5 @@
 #include "app/display_check.h"
+#include "app/platform_plugins.h"
 #include "app/quoted.h"
 
 #include <xcb/xcb.h>
@@ -197,7 +198,7 @@ std::vector<std::string> platformsToTry(const std::optional<std::string> &platfo
 
 DisplayProbes systemDisplayProbes()
 {
-    return {&connectsToX11, &connectsToWayland};
+    return {&connectsToX11, &connectsToWayland, &qtHasPlatformPlugin};
 }
 
 std::optional<std::string> unreachableDisplay(const CommandLine &commandLine,
@@ -212,6 +213,12 @@ std::optional<std::string> unreachableDisplay(const CommandLine &commandLine,
 
     std::string faults;
     for (const std::string &platform : platformsToTry(commandLine.platform, environment)) {
+        // Qt aborts on a platform it has no plugin for.
+        const std::string plugin = platform.substr(0, platform.find(':'));
+        if (probes.pluginExists && !probes.pluginExists(plugin)) {
+            faults += (faults.empty() ? "" : "; ") + ("Qt has no platform plugin " + quoted(plugin));
+            continue;
+        }
         std::optional<std::string> fault;
         switch (kindOf(platform)) {
         case Kind::NoServer:

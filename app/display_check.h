@@ -27,6 +27,8 @@ struct DisplayProbes
 {
     std::function<bool(const std::string &x11Display)> x11Answers;
     std::function<bool(const std::string &waylandSocketPath)> waylandAnswers;
+    // Whether Qt has the platform plugin; not asked when not given.
+    std::function<bool(const std::string &platform)> pluginExists;
 };
 DisplayProbes systemDisplayProbes();
 

@@ -28,7 +28,8 @@ QStringList toStringList(const std::vector<std::string> &texts)
 }
 
 // Display servers that answer at the given places only, noting every place
-// they were asked about as "x11 <display>" or "wayland <path>".
+// they were asked about as "x11 <display>" or "wayland <path>"; Qt has a
+// plugin for every platform but "bogus".
 struct FakeServers
 {
     QStringList answering;
@@ -37,7 +38,8 @@ struct FakeServers
     app::DisplayProbes probes()
     {
         return {[this](const std::string &display) { return answers("x11", display); },
-                [this](const std::string &path) { return answers("wayland", path); }};
+                [this](const std::string &path) { return answers("wayland", path); },
+                [](const std::string &platform) { return platform != "bogus"; }};
     }
 
     bool answers(const char *kind, const std::string &place)
@@ -176,6 +178,16 @@ void DisplayCheckTest::unreachableDisplay_data()
     QTest::newRow("an empty -platform")
         << QStringList{"-platform", ""} << QStringList{"DISPLAY=:0"} << QStringList{"x11 :0"}
         << "no platform is named" << QStringList{};
+    QTest::newRow("a platform Qt has no plugin for")
+        << QStringList{"-platform", "bogus"} << QStringList{"DISPLAY=:0"} << QStringList{"x11 :0"}
+        << "Qt has no platform plugin 'bogus'" << QStringList{};
+    QTest::newRow("a missing plugin, then X11")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=bogus;xcb", "DISPLAY=:0"}
+        << QStringList{"x11 :0"} << "" << QStringList{"x11 :0"};
+    QTest::newRow("a missing plugin, then no X server")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=bogus;xcb", "DISPLAY=:0"} << nobody
+        << "Qt has no platform plugin 'bogus'; the X server at ':0' cannot be reached"
+        << QStringList{"x11 :0"};
 }
 
 void DisplayCheckTest::unreachableDisplay()

@@ -147,6 +147,13 @@ void ProgramOptionsTest::endsBeforeAnyWindow_data()
         << QStringList{}
         << QStringList{"WAYLAND_DISPLAY=amberdoor-no-compositor", "DISPLAY=" + unservedX11Display()}
         << 1 << "" << cannotReach(wayland + " cannot be reached; " + x11);
+    const QString noPlugin = noDisplay.arg(QStringLiteral("Qt has no platform plugin 'bogus'"));
+    QTest::newRow("-platform Qt has no plugin for")
+        << QStringList{"-platform", "bogus"} << QStringList{} << 1 << "" << noPlugin;
+    QTest::newRow("QT_QPA_PLATFORM Qt has no plugin for")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=bogus"} << 1 << "" << noPlugin;
+    QTest::newRow("-platform with options Qt has no plugin for")
+        << QStringList{"-platform", "bogus:size=5"} << offscreen << 1 << "" << noPlugin;
 }
 
 void ProgramOptionsTest::endsBeforeAnyWindow()
@@ -187,6 +194,8 @@ void ProgramOptionsTest::qtOptionsReachQt_data()
         << QStringList{"-platform", "offscreen"} << QStringList{"QT_QPA_PLATFORM=xcb"};
     QTest::newRow("QT_QPA_PLATFORM") << QStringList{}
                                      << QStringList{"QT_QPA_PLATFORM=minimal;offscreen"};
+    QTest::newRow("QT_QPA_PLATFORM naming a missing plugin first")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=bogus;offscreen"};
 }
 
 void ProgramOptionsTest::qtOptionsReachQt()
