@@ -1,5 +1,6 @@
 #include "settings/settings_store.h"
 
+#include "settings/config_folder.h"
 #include "settings/settings_lock.h"
 #include "settings/settings_text.h"
 
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -103,9 +103,9 @@ QString textOf(const QVariant &value)
 } // namespace
 
 SettingsStore::SettingsStore()
-    : SettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                    + QStringLiteral("/amberdoor"))
 {
+    if (const std::optional<QString> configFolder = userConfigFolder())
+        m_folder = *configFolder + QStringLiteral("/amberdoor");
 }
 
 SettingsStore::SettingsStore(const QString &folder)
@@ -124,6 +124,8 @@ QString SettingsStore::update(const QString &application, const QString &section
 {
     // A folder that cannot take the new file fails at once, before any
     // wait for a lock that could not be taken over anyway.
+    if (m_folder.isEmpty())
+        throw SettingsError("the user's configuration folder cannot be named");
     if (!QDir().mkpath(m_folder) || !QFileInfo(m_folder).isWritable())
         throw SettingsError("the settings folder cannot be written");
     const QString path = filePath(application);

@@ -21,7 +21,9 @@ namespace settings {
 class SettingsStore
 {
 public:
-    // The current user's store: <config folder>/amberdoor.
+    // The current user's store: <config folder>/amberdoor, the folder as
+    // userConfigFolder() finds it. When it cannot be named, every change
+    // fails.
     SettingsStore();
     // A store in the given folder.
     explicit SettingsStore(const QString &folder);

@@ -1,4 +1,5 @@
 #include "stored_text.h"
+#include "settings/config_folder.h"
 #include "settings/settings_store.h"
 #include "settings/settings_lock.h"
 
@@ -13,6 +14,9 @@
 #include <QTest>
 
 #include <optional>
+
+#include <pwd.h>
+#include <unistd.h>
 #include <thread>
 
 using settings::SettingsError;
@@ -26,6 +30,8 @@ private slots:
     void missingKeyReadsEmpty();
     void writtenTextReadsBack();
     void defaultStoreIsPerUser();
+    void userFolderFollowsTheXdgRules_data();
+    void userFolderFollowsTheXdgRules();
     void unreadableStoreThrows();
     void unwritableStoreThrows();
     void malformedFileIsReportedAndKept();
@@ -93,6 +99,86 @@ void SettingsStoreTest::defaultStoreIsPerUser()
     storeText(store, "adr", "load", "cou", "3");
     QVERIFY(QFile::exists(home.filePath("amberdoor/adr.conf")));
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+void SettingsStoreTest::userFolderFollowsTheXdgRules_data()
+{
+    QTest::addColumn<QByteArray>("configHome"); // null: not set
+    QTest::addColumn<QByteArray>("home");       // null: not set
+    // The configuration folder, "@" standing for the test's scratch folder;
+    // "passwd": .config in the home folder the password database gives;
+    // empty: none, and every change fails.
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("XDG_CONFIG_HOME") << QByteArray("@/config") << QByteArray("@/home")
+                                     << "@/config";
+    QTest::newRow("XDG_CONFIG_HOME empty") << QByteArray("") << QByteArray("@/home")
+                                           << "@/home/.config";
+    QTest::newRow("XDG_CONFIG_HOME relative, ignored")
+        << QByteArray("cfg") << QByteArray("@/home") << "@/home/.config";
+    QTest::newRow("no HOME: the password database's") << QByteArray() << QByteArray() << "passwd";
+    QTest::newRow("HOME relative: the password database's")
+        << QByteArray() << QByteArray("home") << "passwd";
+    QTest::newRow("XDG_CONFIG_HOME not valid text")
+        << QByteArray("@/conf\xFF\xFEig") << QByteArray("@/home") << "";
+    QTest::newRow("HOME not valid text") << QByteArray() << QByteArray("@/h\xFFome") << "";
+}
+
+void SettingsStoreTest::userFolderFollowsTheXdgRules()
+{
+    QFETCH(QByteArray, configHome);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, folder);
+
+    QTemporaryDir scratch;
+    const QByteArray scratchPath = QFile::encodeName(scratch.path());
+    const auto setOrUnset = [&scratchPath](const char *name, QByteArray value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value.replace('@', scratchPath));
+    };
+    const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray oldHome = qgetenv("HOME");
+    setOrUnset("XDG_CONFIG_HOME", configHome);
+    setOrUnset("HOME", home);
+    const QString startFolder = QDir::currentPath();
+    QDir::setCurrent(scratch.path());
+
+    const std::optional<QString> found = settings::userConfigFolder();
+    // The user's own settings are never touched: only a folder in the
+    // scratch folder takes a count.
+    bool counted = false;
+    if (folder != "passwd") {
+        SettingsStore store;
+        try {
+            storeText(store, "adr", "load", "cou", "3");
+            counted = QFile::exists(store.filePath("adr"));
+        } catch (const SettingsError &) {
+        }
+    }
+
+    QDir::setCurrent(startFolder);
+    setOrUnset("XDG_CONFIG_HOME", oldConfigHome);
+    setOrUnset("HOME", oldHome);
+
+    if (folder == "passwd") {
+        const passwd *user = ::getpwuid(::getuid());
+        QVERIFY(user);
+        QCOMPARE(found, std::optional(QFile::decodeName(user->pw_dir) + "/.config"));
+        return;
+    }
+    if (folder.isEmpty()) {
+        QCOMPARE(found, std::nullopt);
+        QVERIFY(!counted);
+    } else {
+        QCOMPARE(found, std::optional(QString(folder).replace('@', scratch.path())));
+        QVERIFY(counted);
+    }
+    // Nothing was made in the folder the program was started from, nor
+    // under a name that only resembles the one given.
+    for (const QString &name : QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        QVERIFY2(name == "config" || name == "home", qPrintable(name));
 }
 
 void SettingsStoreTest::unreadableStoreThrows()
