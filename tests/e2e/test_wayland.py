@@ -111,6 +111,53 @@ def opens_and_closes_about(app, window):
     print("About opened and closed")
 
 
+def showing_buttons(app, name):
+    return [node for node in desktop.find(app, role="push button", name=name)
+            if tree.is_showing(node)]
+
+
+def tells_a_story(app, window):
+    """The story from its menu: the opening message, seven answers typed
+    into input boxes, the story window, and its treatment calculated. A
+    headless compositor has no keyboard or pointer at all, so the answers go
+    in through the accessibility tree, as a screen reader's would."""
+    press_to_open_a_modal_window(
+        desktop.find_one(window, role="menu item", name="Zaroro ZareVuvur"))
+    desktop.find_one(app, role="label", name="Simply follow the instructions to make your "
+                                               "wishes of summer love come true")
+    tree.press(desktop.wait_for(lambda: showing_buttons(app, "OK"), 10,
+                                what="the opening message's OK")[0])
+    # Each answer field is named after its question.
+    answers = [
+        ("Enter your sweet name", "Kamiv"),
+        ("Enter the name of a person, you have a 'Crush' on.", "India"),
+        ("Enter an adjective that best describes the looks of this person.", "lovely"),
+        ("Is this person a 'he' or a 'she'?", "she"),
+        ("Enter the name of your best friend.", "Ravi"),
+        ("Enter an adjective that best describes your looks.Needn't be Honest,buddy.:)", "cool"),
+        ("Enter the place you love the most.", "Rome"),
+    ]
+    for question, answer in answers:
+        field = desktop.wait_for(lambda: [node for node in desktop.find(app, role="text",
+                                                                        name=question)
+                                          if tree.is_showing(node)], 10,
+                                 what=f"the question {question!r}")[0]
+        tree.set_text(field, answer)
+        tree.press(desktop.wait_for(lambda: showing_buttons(app, "OK"), 10,
+                                    what="the input box's OK")[0])
+        desktop.wait_for(lambda: not tree.is_showing(field), 10, what="the box to close")
+    story = tree.window_named(app, "Your Zaroro ZareVuvur !!!!!!!!!!!!!!!")
+    tree.press(desktop.find_one(story, role="push button",
+                                name="Suggested Treatment: Click Here!!!!!!"))
+    desktop.wait_for(lambda: [w.name for w in tree.windows(app)
+                              if w is not None and tree.is_showing(w)] == ["The Amberdoor"],
+                     10, what="only the main window left")
+    # The treatment calculates the crush's name with the user's.
+    desktop.wait_for(lambda: tree.shown_percentage(window) == "51", 10,
+                     what="India and Kamiv's 51% on show")
+    print(f"a story of {len(answers)} answers told, its treatment calculated: 51%")
+
+
 def main(binary, weston_binary):
     weston = Weston(weston_binary)
     program = None
@@ -129,9 +176,12 @@ def main(binary, weston_binary):
 
         calculates_a_pair(app, window)
         opens_and_closes_about(app, window)
+        tells_a_story(app, window)
         assert program.process.poll() is None, "the program ended"
     except BaseException:
         print(weston.read_log(), file=sys.stderr)
+        if program is not None and program.process.poll() is not None:
+            print(f"the program ended with {program.process.returncode}", file=sys.stderr)
         raise
     finally:
         if program is not None:

@@ -1,11 +1,14 @@
 #include "ui/platform/dialogs/qt_dialogs.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QInputDevice>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <limits>
 
 namespace platform {
@@ -59,6 +62,38 @@ Dialogs::Answer QtDialogs::message(const QString &text, const QString &title, Ic
     return box.exec() == QMessageBox::Retry ? Answer::Retry : Answer::Cancel;
 }
 
+namespace {
+
+// Hands the focus that its widget receives on to the next control.
+class FocusPassedOn : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (QWidget *next = widget->nextInFocusChain(); next && next != widget)
+            next->setFocus(Qt::OtherFocusReason);
+        // The widget never learns it had the focus: it starts no cursor.
+        return true;
+    }
+};
+
+bool isKeyboardlessWayland()
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
+    const QList<const QInputDevice *> devices = QInputDevice::devices();
+    return std::none_of(devices.begin(), devices.end(), [](const QInputDevice *device) {
+        return device->type() == QInputDevice::DeviceType::Keyboard;
+    });
+}
+
+} // namespace
+
 QString QtDialogs::input(const QString &prompt)
 {
     QInputDialog box(parentForBox());
@@ -69,8 +104,19 @@ QString QtDialogs::input(const QString &prompt)
         label->setTextFormat(Qt::PlainText);
     // The field would cut a longer answer at 32,767 characters without a
     // word: every answer comes back whole, as typed or pasted.
-    if (auto *field = box.findChild<QLineEdit *>())
+    if (auto *field = box.findChild<QLineEdit *>()) {
         field->setMaxLength(std::numeric_limits<int>::max());
+        if (isKeyboardlessWayland()) {
+            // Where the compositor offers no keyboard at all (a headless
+            // one), Qt 6.4 crashes drawing the cursor of an empty text field:
+            // it asks its Wayland input method, which has no keyboard to
+            // serve, which way to write. Nobody could type there anyway; the
+            // field passes the focus on to the buttons, and the answer still
+            // goes in through assistive technology.
+            field->setFocusPolicy(Qt::NoFocus);
+            field->installEventFilter(new FocusPassedOn(field));
+        }
+    }
     if (box.exec() != QDialog::Accepted)
         return QString();
     return box.textValue();
