@@ -1,0 +1,106 @@
+#include "stored_text.h"
+#include "settings/settings_error.h"
+#include "settings/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <sys/mount.h>
+
+using settings::SettingsError;
+using settings::SettingsStore;
+
+// The settings on a real file system of 64 KiB, full or read-only, as a
+// user's disk or quota gets. The test runs in a mount namespace of its own
+// (see CMakeLists.txt), where it may mount one.
+class SettingsSmallDiskTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void nothingIsLostWhenTheDiskRefuses_data();
+    void nothingIsLostWhenTheDiskRefuses();
+
+private:
+    QTemporaryDir m_mountPoint;
+    bool m_mounted = false;
+};
+
+void SettingsSmallDiskTest::init()
+{
+    const QByteArray path = QFile::encodeName(m_mountPoint.path());
+    QVERIFY2(::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") == 0,
+             strerror(errno));
+    m_mounted = true;
+}
+
+void SettingsSmallDiskTest::cleanup()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_mountPoint.path()).constData(), MNT_DETACH);
+    m_mounted = false;
+}
+
+void SettingsSmallDiskTest::nothingIsLostWhenTheDiskRefuses_data()
+{
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<QByteArray>("before");
+
+    const QByteArray count = "[load]\ncou=5\n";
+    // Long enough that the changed file needs a page more than the old one.
+    const QByteArray longer = count + "[x]\nnote=" + QByteArray(4080, 'n') + "\n";
+    QTest::newRow("full") << "full" << count;
+    QTest::newRow("full, the file a page long") << "full" << longer;
+    QTest::newRow("read-only") << "read-only" << count;
+    QTest::newRow("room for the count") << "room" << count;
+}
+
+void SettingsSmallDiskTest::nothingIsLostWhenTheDiskRefuses()
+{
+    QFETCH(QString, disk);
+    QFETCH(QByteArray, before);
+
+    const QString folder = m_mountPoint.filePath("amberdoor");
+    QVERIFY(QDir().mkpath(folder));
+    QFile file(folder + "/adr.conf");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(before), before.size());
+    file.close();
+    SettingsStore store(folder);
+    // Made before the disk fills, as it stays between starts.
+    storedText(store, "adr", "load", "cou");
+
+    if (disk == "full") {
+        QFile filler(m_mountPoint.filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    } else if (disk == "read-only") {
+        QVERIFY2(::mount(nullptr, QFile::encodeName(m_mountPoint.path()).constData(), nullptr,
+                         MS_REMOUNT | MS_RDONLY, nullptr) == 0,
+                 strerror(errno));
+    }
+
+    bool counted = false;
+    try {
+        storeText(store, "adr", "load", "cou", "6");
+        counted = true;
+    } catch (const SettingsError &) {
+    }
+
+    QCOMPARE(counted, disk == "room");
+    QFile after(folder + "/adr.conf");
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), disk == "room" ? QByteArray("[load]\ncou=6\n") : before);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"adr.conf", "adr.conf.lock"}));
+}
+
+QTEST_GUILESS_MAIN(SettingsSmallDiskTest)
+#include "tst_settings_small_disk.moc"
