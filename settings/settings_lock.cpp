@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace settings {
@@ -32,6 +33,23 @@ int openLockFile(const QString &lockPath)
     return descriptor;
 }
 
+// What tells one version of the settings file from the next: every change
+// puts a new file in its place.
+struct Version
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const Version &) const = default;
+};
+
+Version versionOf(const QString &settingsFile)
+{
+    struct stat status{};
+    if (::stat(QFile::encodeName(settingsFile).constData(), &status) != 0)
+        return {};
+    return {status.st_dev, status.st_ino};
+}
+
 } // namespace
 
 QString SettingsLock::lockFileOf(const QString &settingsFile)
@@ -42,7 +60,8 @@ QString SettingsLock::lockFileOf(const QString &settingsFile)
 SettingsLock::SettingsLock(const QString &settingsFile, std::chrono::milliseconds patience)
     : m_descriptor(openLockFile(lockFileOf(settingsFile)))
 {
-    const QDeadlineTimer waitEnds(patience);
+    QDeadlineTimer waitEnds(patience);
+    Version seen = versionOf(settingsFile);
     for (;;) {
         if (::flock(m_descriptor, LOCK_EX | LOCK_NB) == 0)
             return;
@@ -50,6 +69,13 @@ SettingsLock::SettingsLock(const QString &settingsFile, std::chrono::millisecond
         if (error != EWOULDBLOCK && error != EINTR) {
             ::close(m_descriptor);
             throw SettingsError("the settings file cannot be locked");
+        }
+        // Copies that take their turns change the file one after the other:
+        // while the queue moves, the patience starts afresh. A copy that
+        // holds the lock and changes nothing is waited for no longer.
+        if (const Version now = versionOf(settingsFile); !(now == seen)) {
+            seen = now;
+            waitEnds.setRemainingTime(patience);
         }
         if (waitEnds.hasExpired()) {
             ::close(m_descriptor);

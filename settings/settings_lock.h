@@ -15,7 +15,10 @@ namespace settings {
 // the lock file says, and whoever made it, it is taken at once unless a
 // running copy holds it. That copy is waited for, but no longer than the
 // patience: then SettingsError is thrown. Many copies started together take
-// their turns within that, each holding the lock for a moment. The lock file
+// their turns, each holding the lock for a moment; every change one of them
+// makes to the file starts the patience afresh, so a long queue on a large
+// file is waited through, and only a copy that holds the lock without
+// changing anything is given up on. The lock file
 // stays, empty, for the next start.
 class SettingsLock
 {

@@ -48,6 +48,7 @@ private slots:
     void scratchFilesLeftByAKilledCopyAreRemoved();
     void lockIsNeverWaitedOnLong_data();
     void lockIsNeverWaitedOnLong();
+    void aQueueThatMovesIsWaitedThrough();
 
 private:
     static void writeFile(const QString &path, const QByteArray &content)
@@ -539,6 +540,46 @@ void SettingsStoreTest::lockIsNeverWaitedOnLong()
                                                         std::chrono::milliseconds(0)));
     else if (counts)
         settings::SettingsLock(dir.filePath("adr.conf"), std::chrono::milliseconds(0));
+}
+
+void SettingsStoreTest::aQueueThatMovesIsWaitedThrough()
+{
+    // Copies ahead in the queue hold the lock for longer than the patience
+    // all told, as on a large file, but each of them changes the file.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("adr.conf");
+    writeFile(path, "[load]\ncou=5\n");
+    std::optional<settings::SettingsLock> held;
+    held.emplace(path);
+    std::thread queue([&] {
+        for (int count = 6; count <= 10; ++count) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            const QString next = dir.filePath("next.conf");
+            writeFile(next, "[load]\ncou=" + QByteArray::number(count) + "\n");
+            QFile::remove(path);
+            QFile::rename(next, path);
+        }
+        held.reset();
+    });
+
+    SettingsStore store(dir.path());
+    QElapsedTimer clock;
+    clock.start();
+    QString counted;
+    try {
+        counted = store.update("adr", "load", "cou", [](const QString &stored) {
+            return QString::number(stored.toInt() + 1);
+        });
+    } catch (const SettingsError &error) {
+        counted = QString::fromUtf8(error.what());
+    }
+    const qint64 tookMs = clock.elapsed();
+    queue.join();
+    qInfo("counted after %lld ms", tookMs);
+
+    QCOMPARE(counted, QStringLiteral("11"));
+    QVERIFY2(tookMs >= 3000, qPrintable(QString::number(tookMs)));
+    QCOMPARE(readFile(path), QByteArray("[load]\ncou=11\n"));
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)
