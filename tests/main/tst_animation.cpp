@@ -220,7 +220,8 @@ void AnimationTest::slideStartsOnRealTime()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *rightHalf = window.findChild<platform::PictureBox *>("pic1");
     QTRY_VERIFY_WITH_TIMEOUT(rightHalf->isHidden(), 6000);
-    QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
+    // The three-second timer is a coarse one, which may tick up to 5% early.
+    QVERIFY2(clock.elapsed() >= 2850, qPrintable(QString::number(clock.elapsed())));
     QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("The Amberdoor."), 4000);
 }
 

@@ -39,6 +39,10 @@ void TimerTest::enablingAnEnabledTimerKeepsItsCountdown()
 
 void TimerTest::enablingADisabledTimerStartsAFullInterval()
 {
+    // A coarse timer may tick up to 5% early (190 ms of 200), and the clock
+    // reads whole milliseconds; a countdown that went on would tick after
+    // 80 ms.
+    constexpr qint64 kFullIntervalAtLeastMs = 185;
     platform::Timer timer(200, false);
     QVERIFY(!timer.isEnabled());
     QSignalSpy ticks(&timer, &platform::Timer::tick);
@@ -46,7 +50,7 @@ void TimerTest::enablingADisabledTimerStartsAFullInterval()
     clock.start();
     timer.setEnabled(true);
     QVERIFY(ticks.wait(1000));
-    QVERIFY2(clock.elapsed() >= 190, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() >= kFullIntervalAtLeastMs, qPrintable(QString::number(clock.elapsed())));
 
     // Disabled and enabled again mid-way: the countdown starts over.
     QTest::qWait(120);
@@ -54,7 +58,7 @@ void TimerTest::enablingADisabledTimerStartsAFullInterval()
     timer.setEnabled(true);
     clock.restart();
     QVERIFY(ticks.wait(1000));
-    QVERIFY2(clock.elapsed() >= 190, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() >= kFullIntervalAtLeastMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TimerTest::disablingStops()
