@@ -64,6 +64,19 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
 
+    // Advances the stored count by one, as a start does: the count stored,
+    // or why it could not be.
+    static QString countVisit(SettingsStore &store)
+    {
+        try {
+            return store.update("adr", "load", "cou", [](const QString &stored) {
+                return QString::number(stored.toInt() + 1);
+            });
+        } catch (const SettingsError &error) {
+            return QString::fromUtf8(error.what());
+        }
+    }
+
     static QStringList folderListing(const QString &path)
     {
         return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
@@ -401,14 +414,7 @@ void SettingsStoreTest::temporaryFolderIsNeverUsed()
     const QByteArray oldTemporary = qgetenv("TMPDIR");
     qputenv("TMPDIR", temporary.toLocal8Bit());
     SettingsStore store(settings);
-    QString counted;
-    try {
-        counted = store.update("adr", "load", "cou", [](const QString &stored) {
-            return QString::number(stored.toInt() + 1);
-        });
-    } catch (const SettingsError &error) {
-        counted = QString::fromUtf8(error.what());
-    }
+    const QString counted = countVisit(store);
     const QString readBack = storedText(store, "adr", "load", "cou");
     qputenv("TMPDIR", oldTemporary);
 
@@ -565,14 +571,7 @@ void SettingsStoreTest::aQueueThatMovesIsWaitedThrough()
     SettingsStore store(dir.path());
     QElapsedTimer clock;
     clock.start();
-    QString counted;
-    try {
-        counted = store.update("adr", "load", "cou", [](const QString &stored) {
-            return QString::number(stored.toInt() + 1);
-        });
-    } catch (const SettingsError &error) {
-        counted = QString::fromUtf8(error.what());
-    }
+    const QString counted = countVisit(store);
     const qint64 tookMs = clock.elapsed();
     queue.join();
     qInfo("counted after %lld ms", tookMs);

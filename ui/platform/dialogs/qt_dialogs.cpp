@@ -27,6 +27,34 @@ QMessageBox::Icon toQtIcon(Dialogs::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// Hands the focus that its widget receives on to the next control.
+class FocusPassedOn : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (QWidget *next = widget->nextInFocusChain(); next && next != widget)
+            next->setFocus(Qt::OtherFocusReason);
+        // The widget never learns it had the focus: it starts no cursor.
+        return true;
+    }
+};
+
+bool isKeyboardlessWayland()
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
+    const QList<const QInputDevice *> devices = QInputDevice::devices();
+    return std::none_of(devices.begin(), devices.end(), [](const QInputDevice *device) {
+        return device->type() == QInputDevice::DeviceType::Keyboard;
+    });
+}
+
 } // namespace
 
 QtDialogs::QtDialogs(QWidget *fallbackParent)
@@ -61,38 +89,6 @@ Dialogs::Answer QtDialogs::message(const QString &text, const QString &title, Ic
     // Anything but an explicit Retry, closing the box included, is Cancel.
     return box.exec() == QMessageBox::Retry ? Answer::Retry : Answer::Cancel;
 }
-
-namespace {
-
-// Hands the focus that its widget receives on to the next control.
-class FocusPassedOn : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::FocusIn)
-            return false;
-        auto *widget = static_cast<QWidget *>(watched);
-        if (QWidget *next = widget->nextInFocusChain(); next && next != widget)
-            next->setFocus(Qt::OtherFocusReason);
-        // The widget never learns it had the focus: it starts no cursor.
-        return true;
-    }
-};
-
-bool isKeyboardlessWayland()
-{
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return false;
-    const QList<const QInputDevice *> devices = QInputDevice::devices();
-    return std::none_of(devices.begin(), devices.end(), [](const QInputDevice *device) {
-        return device->type() == QInputDevice::DeviceType::Keyboard;
-    });
-}
-
-} // namespace
 
 QString QtDialogs::input(const QString &prompt)
 {
