@@ -7,6 +7,7 @@
 #include "ui/main/form1_design.h"
 #include "engine/mood_bands.h"
 #include "ui/platform/dialogs/dialogs.h"
+#include "ui/platform/widgets/announcer.h"
 #include "ui/platform/widgets/label.h"
 #include "ui/platform/widgets/picture_box.h"
 
@@ -14,24 +15,31 @@ using platform::Dialogs;
 
 namespace {
 
-// Tells assistive technology the result on show, in one text: the mood frame
-// is named after the face it shows and described by the percentage, and the
-// button that calculates carries both, since a screen reader speaks what
-// changes on the control that has the focus. Each setter sends its
-// NameChanged or DescriptionChanged event to assistive technology on every
-// call, so a calculation that repeats the last result is announced too.
-void announceResult(const Form1Controls &c, int percent)
+// Tells assistive technology the result on show. The mood frame is named
+// after the face it shows and described by the percentage, and the button
+// that calculates carries both, for a screen reader that reads them where it
+// looks. Spoken, the result goes through the announcer, whichever way the
+// calculation came and also when it repeats the last one: a changed name or
+// description reaches a screen reader from this Qt as the object, not as
+// the new text, so nothing would be said.
+void announceResult(const Form1Controls &c, platform::Announcer &announcer, int percent)
 {
     const QString percentage = QStringLiteral("Love percentage %1%").arg(percent);
-    QString mood = QStringLiteral("Your mood");
-    for (const platform::PictureBox *face : c.img) {
-        if (!face->isHidden())
-            mood += QStringLiteral(": ") + face->accessibleName().toLower();
+    QString face;
+    for (const platform::PictureBox *img : c.img) {
+        if (!img->isHidden())
+            face = img->accessibleName().toLower();
     }
+    const QString mood =
+        face.isEmpty() ? QStringLiteral("Your mood") : QStringLiteral("Your mood: ") + face;
 
     c.Frame1->setAccessibleName(mood);
     c.Frame1->setAccessibleDescription(percentage);
     c.Command1->setAccessibleDescription(percentage + QStringLiteral(". ") + mood);
+    // Spoken, a mood without a face says nothing.
+    announcer.announce(face.isEmpty() ? percentage + QStringLiteral(".")
+                                      : percentage + QStringLiteral(". ") + mood
+                                            + QStringLiteral("."));
 }
 
 } // namespace
@@ -57,7 +65,7 @@ void Form1::Command1_Click()
         m_controls.Text1->clear();
         m_controls.Text2->clear();
         showDigits(outcome.ones, outcome.tens);
-        announceResult(m_controls, shownPercentage());
+        announceResult(m_controls, *m_announcer, shownPercentage());
         return;
     case Kind::Same:
     case Kind::Percentage:
@@ -66,7 +74,7 @@ void Form1::Command1_Click()
 
     showDigits(outcome.ones, outcome.tens);
     setmood();
-    announceResult(m_controls, shownPercentage());
+    announceResult(m_controls, *m_announcer, shownPercentage());
 }
 
 void Form1::showDigits(const QString &ones, const QString &tens)

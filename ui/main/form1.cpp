@@ -13,6 +13,7 @@
 #include "ui/platform/look/widget_colors.h"
 #include "ui/platform/widgets/widget_kit.h"
 #include "ui/platform/widgets/lost_focus.h"
+#include "ui/platform/widgets/announcer.h"
 #include "ui/story/story_wizard.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ Form1::Form1(platform::Dialogs &dialogs, settings::SettingsStore &store, QWidget
 
     m_controls = createForm1Controls(this);
     m_text2LostFocus = new platform::LostFocus(m_controls.Text2);
+    m_announcer = new platform::Announcer(m_controls.client);
     m_storyWizard = new StoryWizard(m_dialogs, this);
     // The window takes the size of its menu bar and client area, and the user
     // cannot resize it.

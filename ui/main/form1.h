@@ -13,6 +13,7 @@
 
 class StoryWizard;
 namespace platform {
+class Announcer;
 class Dialogs;
 class LostFocus;
 } // namespace platform
@@ -119,5 +120,6 @@ private:
     int m_captionstep = 0;
     QString m_lblclkTag;
     platform::LostFocus *m_text2LostFocus = nullptr;
+    platform::Announcer *m_announcer = nullptr;
     StoryWizard *m_storyWizard = nullptr;
 };

@@ -1,0 +1,86 @@
+#include "ui/platform/widgets/announcer.h"
+
+#include <QAccessibleWidget>
+#include <QEvent>
+
+namespace platform {
+
+namespace {
+
+class AnnouncerAccessible final : public QAccessibleWidget
+{
+public:
+    explicit AnnouncerAccessible(Announcer *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
+};
+
+QAccessibleInterface *accessibleFor(const QString &, QObject *object)
+{
+    if (auto *announcer = qobject_cast<Announcer *>(object))
+        return new AnnouncerAccessible(announcer);
+    return nullptr;
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget *parent)
+    : QWidget(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setObjectName(QStringLiteral("announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    // Nothing to tell until the first text.
+    hide();
+}
+
+void Announcer::announce(const QString &text)
+{
+    m_waiting = text;
+    if (window()->isActiveWindow()) {
+        tellWhenSettled();
+        return;
+    }
+    if (!m_watchingWindow) {
+        window()->installEventFilter(this);
+        m_watchingWindow = true;
+    }
+}
+
+bool Announcer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && watched == window()) {
+        window()->removeEventFilter(this);
+        m_watchingWindow = false;
+        tellWhenSettled();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Announcer::tellWhenSettled()
+{
+    // The focus moves on within the key press, click or activation that
+    // brought the text; told after it, the text is not cut off by what a
+    // screen reader says about the focus.
+    QMetaObject::invokeMethod(this, &Announcer::tell, Qt::QueuedConnection);
+}
+
+void Announcer::tell()
+{
+    if (!m_waiting)
+        return;
+    setAccessibleName(*m_waiting);
+    m_waiting.reset();
+    // Shown anew, the notification is spoken anew, also with the same text.
+    hide();
+    show();
+}
+
+} // namespace platform
