@@ -13,7 +13,7 @@ test_packages=(
   xvfb xauth x11-utils xdotool imagemagick openbox qt6ct
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
   python3-xlib desktop-file-utils appstream file
-  weston lintian man-db
+  weston lintian man-db orca
 )
 
 # What the program needs at run time: the same lists the Debian package

@@ -150,8 +150,10 @@ def heart_tells_the_story(app, window):
 
 
 def popup_showing(app, item):
+    """The item on show in an opened menu. The menu bar's own entries do not
+    count: its "Help" shows all the time."""
     return [node for node in desktop.find(app, role="menu item", name=item)
-            if tree.is_showing(node)]
+            if tree.is_showing(node) and node.parent.getRoleName() == "popup menu"]
 
 
 def menus(app, window, main_id):
