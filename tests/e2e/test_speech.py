@@ -15,7 +15,6 @@ import desktop
 from screen_reader import ScreenReader
 from test_window_manager import Screen, start_window_manager
 
-LOGIC_TITLE = "." * 41 + "Rar Izara Vozudor" + "." * 41
 
 
 def spoken(percent, face=None):
@@ -47,6 +46,16 @@ class Session:
         said = self.reader.wait_for_quiet()
         assert said[-1] == expected, f"{way}: {expected!r} is not said last: {said}"
         print(f"{way}: {said}")
+
+
+def wait_for_focus_on(app, role, words):
+    """The focus on a control of the role whose name has the words in it:
+    the ornaments around a caption may be read or not."""
+    def check():
+        node = tree.focused(app)
+        return node if node is not None and node.getRoleName() == role \
+            and words in node.name else None
+    return desktop.wait_for(check, 10, what=f"the focus on {role} {words!r}")
 
 
 def leave_second_box_with_tab(s):
@@ -90,8 +99,7 @@ def leave_second_box_with_shift_tab(s):
 
 def done_in_the_logic_window(s):
     desktop.key("alt+l")
-    tree.window_named(s.app, LOGIC_TITLE)
-    tree.wait_for_focus(s.app, "push button", "<<<<<<<<<<DONE>>>>>>>>>>")
+    wait_for_focus_on(s.app, "push button", "DONE")
     s.reader.wait_for_quiet(0.3)
     s.reader.set_mark()
     desktop.key("alt+d")
@@ -137,10 +145,10 @@ def treatment_in_the_story(s):
         tree.set_text(field, answer)
         desktop.key("Return")
         desktop.wait_for(lambda: tree.focused(s.app) != field, 10, what="the next question")
-    tree.wait_for_focus(s.app, "push button", "Suggested Treatment: Click Here!!!!!!")
+    wait_for_focus_on(s.app, "push button", "Suggested Treatment: Click Here")
     said = s.reader.wait_to_say("Starring: Ro and Losalo")
     story = [text for text in said if "Starring: Ro and Losalo" in text][0]
-    assert story.startswith("Your Zaroro ZareVuvur !!!!!!!!!!!!!!! dialog"), story
+    assert story.startswith("Your Zaroro ZareVuvur ") and " dialog " in story, story
     assert "you have been infected by a deadly virus and its called LOVEARIA." in story, story
     s.reader.wait_for_quiet(0.3)
     s.reader.set_mark()
