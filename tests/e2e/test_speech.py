@@ -13,6 +13,7 @@ import time
 import accessible_tree as tree
 import desktop
 from screen_reader import ScreenReader
+from test_keyboard import STORY_ANSWERS
 from test_window_manager import Screen, start_window_manager
 
 
@@ -136,17 +137,18 @@ def treatment_in_the_story(s):
     s.reader.set_mark()
     tree.press(desktop.find_one(s.window, role="push button",
                                 name="Heart: the summer love story"))
-    tree.wait_for_focus(s.app, "push button", "OK")
+    s.reader.wait_to_say("OK push button.")
     desktop.key("Return")
-    for answer in ("Losalo", "Ro", "lovely", "he", "Sam", "cool", "Goa"):
-        field = desktop.wait_for(lambda: (tree.focused(s.app) is not None
-                                          and tree.focused(s.app).getRoleName() == "text"
-                                          and tree.focused(s.app)), 10, what="a question")
-        tree.set_text(field, answer)
+    for prompt, answer in STORY_ANSWERS:
+        # Each question is read out as its field takes the focus.
+        s.reader.wait_to_say(f"{prompt} text.")
+        box = [window for window in tree.windows(s.app)
+               if window is not None and window.getRoleName() == "dialog"
+               and tree.is_showing(window)][-1]
+        tree.set_text(desktop.find_one(box, role="text", name=prompt), answer)
+        s.reader.set_mark()
         desktop.key("Return")
-        desktop.wait_for(lambda: tree.focused(s.app) != field, 10, what="the next question")
-    wait_for_focus_on(s.app, "push button", "Suggested Treatment: Click Here")
-    said = s.reader.wait_to_say("Starring: Ro and Losalo")
+    said = s.reader.wait_to_say("Suggested Treatment: Click Here")
     story = [text for text in said if "Starring: Ro and Losalo" in text][0]
     assert story.startswith("Your Zaroro ZareVuvur ") and " dialog " in story, story
     assert "you have been infected by a deadly virus and its called LOVEARIA." in story, story
