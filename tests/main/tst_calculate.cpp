@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 #include "ui/platform/look/classic_look.h"
+#include "ui/platform/widgets/announcer.h"
 #include "ui/platform/widgets/label.h"
 #include "ui/platform/widgets/picture_box.h"
 
@@ -50,6 +51,7 @@ private slots:
     void leavingText2ForAnotherControlCalculates();
     void leavingText2ForAnotherWindowDoesNot();
     void markupTypedAsANameStaysText();
+    void theResultIsAnnouncedInWords();
 };
 
 void CalculateTest::outcomes_data()
@@ -267,6 +269,30 @@ void CalculateTest::markupTypedAsANameStaysText()
     QCOMPARE(f.c().Text1->text(), markup);
     for (platform::Label *digit : f.c().Lblval)
         QCOMPARE(digit->textFormat(), Qt::PlainText);
+}
+
+void CalculateTest::theResultIsAnnouncedInWords()
+{
+    Form1Fixture f;
+    f.window->show();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    const auto *announcer = f.window->findChild<platform::Announcer *>();
+    QVERIFY(announcer);
+
+    f.refocus("Sol", "Eve");
+    QTRY_COMPARE(announcer->accessibleName(),
+                 QStringLiteral("Love percentage 47%. Your mood: sad face."));
+    // Too long: the face of the last result stays, and is said.
+    f.c().Text1->setText(QString(24, 'a'));
+    f.c().Text2->setText(QString(23, 'b'));
+    f.c().Command1->click();
+    QTRY_COMPARE(announcer->accessibleName(),
+                 QStringLiteral("Love percentage 0%. Your mood: sad face."));
+    // Rejected: no face, and no mood is said.
+    f.c().Command1->click();
+    QTRY_COMPARE(announcer->accessibleName(), QStringLiteral("Love percentage 0%."));
+    QCOMPARE(f.dialogs.shown().size(), 2);
 }
 
 QTEST_MAIN(CalculateTest)
