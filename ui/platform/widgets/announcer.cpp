@@ -7,6 +7,8 @@ namespace platform {
 
 namespace {
 
+// What assistive technology sees of the announcer: a notification, named by
+// the text it tells.
 class AnnouncerAccessible final : public QAccessibleWidget
 {
 public:
