@@ -137,7 +137,7 @@ void SettingsTextTest::randomTextsReadAlike()
     QRandomGenerator random(seed);
     qInfo("texts drawn with seed %u", seed);
     const QList<QByteArray> names{"load", "cou", "x", "y", "a", "General", "a b", "c%6Fu", "a\\b",
-                                  "x/y", "", " load", "l.o-a_d"};
+                                  "x/y", "", " load", "l.o-a_d", "LOAD", "Cou", "gEneral"};
     const QList<QByteArray> pieces{"5", "12", " ", "\t", ";", "\"", "\\", ",", "@", "@@", "=",
                                    "\\x41", "\\n", "\xC3\xA9", "#", "@Size(1 2)", "\r", "\f", "]"};
     const auto any = [&random](const QList<QByteArray> &list) {
