@@ -194,8 +194,9 @@ QString answerOfLength(qsizetype length)
 }
 
 // Keys given as a small script: "^A" is Ctrl+A (and so on), "Home", "End",
-// "Left", "Right", "Del", "BS", "S-Home" and "S-End" name their keys, "Nx"
-// repeats x N times; anything else is typed.
+// "Left", "Right", "Del", "BS", "S-Home" and "S-End" name their keys, and
+// "WordLeft" and "WordRight" are Ctrl+Left and Ctrl+Right; "Nx" repeats x N
+// times; anything else is typed.
 void pressKeys(QWidget *field, const QString &script)
 {
     for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
@@ -215,6 +216,9 @@ void pressKeys(QWidget *field, const QString &script)
             else if (key == "Left" || key == "Right" || key == "S-Left")
                 QTest::keyClick(field, key.endsWith("Left") ? Qt::Key_Left : Qt::Key_Right,
                                 key.startsWith("S-") ? Qt::ShiftModifier : Qt::NoModifier);
+            else if (key == "WordLeft" || key == "WordRight")
+                QTest::keyClick(field, key == "WordLeft" ? Qt::Key_Left : Qt::Key_Right,
+                                Qt::ControlModifier);
             else if (key == "Del" || key == "BS")
                 QTest::keyClick(field, key == "Del" ? Qt::Key_Delete : Qt::Key_Backspace);
             else
@@ -242,9 +246,12 @@ void QtDialogsTest::longAnswerIsEditedWhole_data()
     QTest::newRow("selected to the start and cut") << "^V S-Home ^X" << "" << "A";
     QTest::newRow("selected to the end, from the start") << "^V Home S-End Del" << "" << "A";
     QTest::newRow("cut, then the cursor keys") << "^V ^A ^X 5xx 2xLeft ^V" << "xxxAxx" << "A";
-    // Through several moves of the window.
-    QTest::newRow("moved through by the cursor keys") << "^V Home 3000xRight m" << "<3000>m" << "A";
-    QTest::newRow("a letter taken away in the middle") << "^V 2500xLeft BS" << "-2501" << "A";
+    // Through several moves of the window, a word at a time: "<N" stands
+    // for the answer with what follows done N words in.
+    QTest::newRow("moved through by words") << "^V Home 1200xWordRight m" << "<1200 m" << "A";
+    QTest::newRow("moved back through by words") << "^V 1200xWordLeft BS" << ">1200 BS" << "A";
+    QTest::newRow("and a letter at a time") << "^V Home 1200xWordRight 3xRight S-Left BS"
+                                            << "<1200 +2 BS" << "A";
 }
 
 void QtDialogsTest::longAnswerIsEditedWhole()
@@ -268,13 +275,25 @@ void QtDialogsTest::longAnswerIsEditedWhole()
     });
     const QString returned = dialogs.input(QStringLiteral("Enter the place you love the most."));
 
+    // Where the words of the answer start.
+    QList<qsizetype> wordStarts;
+    for (qsizetype i = 0; i < answer.size(); ++i) {
+        if (answer.at(i) != u' ' && (i == 0 || answer.at(i - 1) == u' '))
+            wordStarts << i;
+    }
     QString wanted = expected;
-    if (expected == "<3000>m")
-        wanted = answer.left(3000) + "m" + answer.mid(3000);
-    else if (expected == "-2501")
-        wanted = answer.left(answer.size() - 2501) + answer.right(2500);
-    else
+    if (expected == "<1200 m") {
+        wanted = answer;
+        wanted.insert(wordStarts.at(1200), u'm');
+    } else if (expected == ">1200 BS") {
+        wanted = answer;
+        wanted.remove(wordStarts.at(wordStarts.size() - 1200) - 1, 1);
+    } else if (expected == "<1200 +2 BS") {
+        wanted = answer;
+        wanted.remove(wordStarts.at(1200) + 2, 1);
+    } else {
         wanted.replace(u'A', answer);
+    }
     QCOMPARE(returned.size(), wanted.size());
     QVERIFY(returned == wanted);
     QVERIFY(QApplication::clipboard()->text() == QString(clipboardAfter).replace(u'A', answer));
