@@ -248,10 +248,10 @@ void QtDialogsTest::longAnswerIsEditedWhole_data()
     QTest::newRow("cut, then the cursor keys") << "^V ^A ^X 5xx 2xLeft ^V" << "xxxAxx" << "A";
     // Through several moves of the window, a word at a time: "<N" stands
     // for the answer with what follows done N words in.
-    QTest::newRow("moved through by words") << "^V Home 1200xWordRight m" << "<1200 m" << "A";
-    QTest::newRow("moved back through by words") << "^V 1200xWordLeft BS" << ">1200 BS" << "A";
-    QTest::newRow("and a letter at a time") << "^V Home 1200xWordRight 3xRight S-Left BS"
-                                            << "<1200 +2 BS" << "A";
+    QTest::newRow("moved through by words") << "^V Home 600xWordRight m" << "<600 m" << "A";
+    QTest::newRow("moved back through by words") << "^V 600xWordLeft BS" << ">600 BS" << "A";
+    QTest::newRow("and a letter at a time") << "^V Home 600xWordRight 3xRight S-Left BS"
+                                            << "<600 +2 BS" << "A";
 }
 
 void QtDialogsTest::longAnswerIsEditedWhole()
@@ -282,15 +282,15 @@ void QtDialogsTest::longAnswerIsEditedWhole()
             wordStarts << i;
     }
     QString wanted = expected;
-    if (expected == "<1200 m") {
+    if (expected == "<600 m") {
         wanted = answer;
-        wanted.insert(wordStarts.at(1200), u'm');
-    } else if (expected == ">1200 BS") {
+        wanted.insert(wordStarts.at(600), u'm');
+    } else if (expected == ">600 BS") {
         wanted = answer;
-        wanted.remove(wordStarts.at(wordStarts.size() - 1200) - 1, 1);
-    } else if (expected == "<1200 +2 BS") {
+        wanted.remove(wordStarts.at(wordStarts.size() - 600) - 1, 1);
+    } else if (expected == "<600 +2 BS") {
         wanted = answer;
-        wanted.remove(wordStarts.at(1200) + 2, 1);
+        wanted.remove(wordStarts.at(600) + 2, 1);
     } else {
         wanted.replace(u'A', answer);
     }

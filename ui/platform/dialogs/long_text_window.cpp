@@ -14,7 +14,7 @@ namespace {
 
 // How near an edge of the window the cursor comes before the window moves:
 // beyond what a field shows at once.
-constexpr qsizetype kMargin = 1024;
+constexpr qsizetype kMargin = 512;
 
 } // namespace
 

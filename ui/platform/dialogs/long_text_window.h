@@ -36,7 +36,7 @@ public:
     QString text() const;
 
     // The most characters the field holds at once with a longer text.
-    static constexpr qsizetype kWindow = 8192;
+    static constexpr qsizetype kWindow = 4096;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
