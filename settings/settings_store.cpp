@@ -1,6 +1,7 @@
 #include "settings/settings_store.h"
 
 #include "settings/config_folder.h"
+#include "settings/file_writing.h"
 #include "settings/settings_lock.h"
 #include "settings/settings_text.h"
 
@@ -8,10 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace settings {
 namespace {
@@ -35,36 +32,6 @@ QByteArray readWholeFile(const QString &path)
     if (file.error() != QFileDevice::NoError)
         throw SettingsError("the settings file cannot be read");
     return bytes;
-}
-
-// Writes a new file beside the old one and puts it in the old one's place
-// (through a link, in the place of the file it leads to): a reader, or a
-// copy killed halfway, finds the old text or the new, never a mix.
-//
-// Every step is checked before the new file takes the old one's place: a
-// full disk or a read-only one may refuse the write itself, or only the
-// moment the text is forced out to the disk. QSaveFile would put a file in
-// place whose buffered text never reached the disk, so nothing is buffered,
-// and the text is on the disk before the file is committed.
-void replaceWholeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw SettingsError("the settings file cannot be written");
-    if (file.write(bytes) != bytes.size() || ::fsync(file.handle()) != 0) {
-        file.cancelWriting();
-        throw SettingsError("the settings file cannot be written");
-    }
-    if (!file.commit())
-        throw SettingsError("the settings file cannot be written");
-    // The new name on the disk too. Too late to keep the old text if this
-    // fails; the new one is in place and reads back.
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).canonicalPath());
-    if (const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
 }
 
 // Removes the scratch files that a copy killed while checking or writing
@@ -103,13 +70,15 @@ QString textOf(const QVariant &value)
 } // namespace
 
 SettingsStore::SettingsStore()
+    : m_steps(std::make_shared<WriteSteps>())
 {
     if (const std::optional<QString> configFolder = userConfigFolder())
         m_folder = *configFolder + QStringLiteral("/amberdoor");
 }
 
-SettingsStore::SettingsStore(const QString &folder)
+SettingsStore::SettingsStore(const QString &folder, std::shared_ptr<WriteSteps> steps)
     : m_folder(folder)
+    , m_steps(steps ? std::move(steps) : std::make_shared<WriteSteps>())
 {
 }
 
@@ -133,7 +102,7 @@ QString SettingsStore::update(const QString &application, const QString &section
     removeLeftoverScratchFiles(path);
     const SettingsText text(readWholeFile(path), path);
     const QString next = advance(textOf(text.value(section, key)));
-    replaceWholeFile(path, text.withValue(section, key, next).bytes());
+    replaceWholeFile(path, text.bytes(), text.withValue(section, key, next).bytes(), *m_steps);
     return next;
 }
 

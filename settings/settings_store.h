@@ -5,8 +5,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace settings {
+
+class WriteSteps;
 
 // The per-user store of texts, addressed by application, section and key.
 // Each application is one INI file in the store's folder, in the form
@@ -25,8 +28,9 @@ public:
     // userConfigFolder() finds it. When it cannot be named, every change
     // fails.
     SettingsStore();
-    // A store in the given folder.
-    explicit SettingsStore(const QString &folder);
+    // A store in the given folder, written through the given steps (the
+    // real ones when none are given).
+    explicit SettingsStore(const QString &folder, std::shared_ptr<WriteSteps> steps = nullptr);
 
     // Reads the text stored under the key, hands it to advance and stores
     // what advance returns, all under the file's lock: no other copy can
@@ -39,6 +43,7 @@ public:
 
 private:
     QString m_folder;
+    std::shared_ptr<WriteSteps> m_steps;
 };
 
 } // namespace settings

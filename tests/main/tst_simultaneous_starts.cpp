@@ -103,31 +103,52 @@ class SimultaneousStartsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void twentyCopiesStartedTogetherCountTwenty();
+    void copiesStartedTogetherCountEach_data();
+    void copiesStartedTogetherCountEach();
     void copiesKilledWhileCountingLeaveAReadableCount();
     void staleLockInAReadOnlyFolderGivesTheLoadError();
 };
 
-void SimultaneousStartsTest::twentyCopiesStartedTogetherCountTwenty()
+void SimultaneousStartsTest::copiesStartedTogetherCountEach_data()
 {
-    constexpr int kCopies = 20;
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("fileMiB"); // 0: the count alone
+    QTest::addColumn<int>("slowestMs"); // the longest a copy may take
+
+    QTest::newRow("twenty on a file of one line") << 20 << 0 << 5000;
+    // Each copy reads, checks and writes all of it while the others wait:
+    // a tenth of a second each here, some seconds for the last under load.
+    QTest::newRow("ten on a file of 5 MiB") << 10 << 5 << 30000;
+}
+
+void SimultaneousStartsTest::copiesStartedTogetherCountEach()
+{
+    QFETCH(int, copies);
+    QFETCH(int, fileMiB);
+    QFETCH(int, slowestMs);
     QTemporaryDir home;
     QVERIFY(QDir(home.path()).mkdir("amberdoor"));
-    writeFile(home.filePath("amberdoor/adr.conf"), "[load]\ncou=100\n");
+    QByteArray settings = "[load]\ncou=100\n";
+    if (fileMiB > 0) {
+        settings += "[notes]\n";
+        for (int line = 0; settings.size() < fileMiB << 20; ++line)
+            settings += "n" + QByteArray::number(line) + "=a visit on a summer day\n";
+    }
+    writeFile(home.filePath("amberdoor/adr.conf"), settings);
 
-    std::vector<std::unique_ptr<Copy>> copies;
-    for (int i = 0; i < kCopies; ++i)
-        copies.push_back(std::make_unique<Copy>(home.path()));
-    for (auto &copy : copies)
+    std::vector<std::unique_ptr<Copy>> started;
+    for (int i = 0; i < copies; ++i)
+        started.push_back(std::make_unique<Copy>(home.path()));
+    for (auto &copy : started)
         QCOMPARE(copy->nextLine(), QStringLiteral("ready"));
 
     QElapsedTimer clock;
     clock.start();
-    for (auto &copy : copies)
+    for (auto &copy : started)
         copy->go();
     QStringList shown;
     qint64 slowestLoadMs = 0;
-    for (auto &copy : copies) {
+    for (auto &copy : started) {
         const QStringList words = copy->nextLine().split(u' ');
         QCOMPARE(words.size(), 3);
         QCOMPARE(words[0], QStringLiteral("counted"));
@@ -135,28 +156,30 @@ void SimultaneousStartsTest::twentyCopiesStartedTogetherCountTwenty()
         slowestLoadMs = std::max(slowestLoadMs, words[2].toLongLong());
     }
     const qint64 allDoneMs = clock.elapsed();
-    for (auto &copy : copies)
+    for (auto &copy : started)
         QVERIFY(copy->process().waitForFinished());
     qInfo("%d copies counted within %lld ms of being let go; the slowest load took %lld ms",
-          kCopies, allDoneMs, slowestLoadMs);
+          copies, allDoneMs, slowestLoadMs);
 
     // Each copy saw a count of its own: every start counted once.
     std::sort(shown.begin(), shown.end());
     QStringList expected;
-    for (int count = 101; count <= 100 + kCopies; ++count)
+    for (int count = 101; count <= 100 + copies; ++count)
         expected << QStringLiteral("0%1").arg(count);
     QCOMPARE(shown, expected);
     settings::SettingsStore homeStore(home.filePath("amberdoor"));
     QCOMPARE(storedText(homeStore, "adr", "load", "cou"),
-             QString::number(100 + kCopies));
-    // Each copy holds the lock for a moment; none waited anywhere near the
-    // limit of ten seconds.
-    QVERIFY(slowestLoadMs < 5000);
+             QString::number(100 + copies));
+    // Each copy holds the lock for a moment; none was held up for long.
+    QVERIFY2(slowestLoadMs < slowestMs, qPrintable(QString::number(slowestLoadMs)));
 }
 
 void SimultaneousStartsTest::copiesKilledWhileCountingLeaveAReadableCount()
 {
-    constexpr int kKills = 30;
+    // AMBERDOOR_TEST_KILLS=200 makes a longer run of it.
+    const int kKills = qEnvironmentVariableIntValue("AMBERDOOR_TEST_KILLS") > 0
+                           ? qEnvironmentVariableIntValue("AMBERDOOR_TEST_KILLS")
+                           : 30;
     QTemporaryDir home;
     settings::SettingsStore store(home.filePath("amberdoor"));
     const quint32 seed = QRandomGenerator::global()->generate();

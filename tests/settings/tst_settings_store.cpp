@@ -1,5 +1,6 @@
 #include "stored_text.h"
 #include "settings/config_folder.h"
+#include "settings/file_writing.h"
 #include "settings/settings_store.h"
 #include "settings/settings_lock.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -43,6 +45,8 @@ private slots:
     void textsReadBackAsStored_data();
     void textsReadBackAsStored();
     void linkToSettingsIsFollowed();
+    void aRefusedWriteStepKeepsTheFile_data();
+    void aRefusedWriteStepKeepsTheFile();
     void temporaryFolderIsNeverUsed_data();
     void temporaryFolderIsNeverUsed();
     void scratchFilesLeftByAKilledCopyAreRemoved();
@@ -386,6 +390,106 @@ void SettingsStoreTest::linkToSettingsIsFollowed()
     }), QStringLiteral("6"));
     QVERIFY(QFileInfo(dir.filePath("amberdoor/adr.conf")).isSymLink());
     QCOMPARE(readFile(target), QByteArray("[load]\ncou=6\n"));
+}
+
+namespace {
+
+// The real steps of writing, one of which the disk refuses: the given step,
+// the first time it comes or, for writes, at the given piece.
+class RefusingSteps : public settings::WriteSteps
+{
+public:
+    RefusingSteps(QString step, int atPiece)
+        : m_step(std::move(step))
+        , m_atPiece(atPiece)
+    {
+    }
+
+    qint64 write(QSaveFile &file, QByteArrayView piece) override
+    {
+        ++m_pieces;
+        if (refusesNow("write", m_pieces == m_atPiece))
+            return -1;
+        if (refusesNow("short write", m_pieces == m_atPiece))
+            return WriteSteps::write(file, piece.first(piece.size() / 2));
+        return WriteSteps::write(file, piece);
+    }
+    bool flush(QSaveFile &file) override
+    {
+        return !refusesNow("flush") && WriteSteps::flush(file);
+    }
+    bool commit(QSaveFile &file) override
+    {
+        if (refusesNow("commit")) {
+            file.cancelWriting();
+            return file.commit();
+        }
+        return WriteSteps::commit(file);
+    }
+    bool syncFolder(const QString &folder) override
+    {
+        return !refusesNow("folder sync") && WriteSteps::syncFolder(folder);
+    }
+
+    int refusals() const { return m_refusals; }
+
+private:
+    // Whether the step is refused now: the first time it comes, at the right
+    // moment; later it passes.
+    bool refusesNow(const char *step, bool atTheMoment = true)
+    {
+        if (m_step != QLatin1String(step) || !atTheMoment || m_refusals > 0)
+            return false;
+        ++m_refusals;
+        return true;
+    }
+
+    QString m_step;
+    int m_atPiece;
+    int m_pieces = 0;
+    int m_refusals = 0;
+};
+
+} // namespace
+
+void SettingsStoreTest::aRefusedWriteStepKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("atPiece");
+    QTest::addColumn<int>("noteLength");
+
+    // Texts of more than a piece (a MiB) are written in several.
+    constexpr int kLong = 3 << 20;
+    QTest::newRow("the only write") << "write" << 1 << 0;
+    QTest::newRow("the first of several writes") << "write" << 1 << kLong;
+    QTest::newRow("a later write") << "write" << 3 << kLong;
+    QTest::newRow("a short write") << "short write" << 1 << 0;
+    QTest::newRow("a short later write") << "short write" << 2 << kLong;
+    QTest::newRow("forcing the text out to the disk") << "flush" << 1 << 0;
+    QTest::newRow("putting the file in place") << "commit" << 1 << kLong;
+    QTest::newRow("forcing the folder's entry out") << "folder sync" << 1 << 0;
+    QTest::newRow("the same, for a long text") << "folder sync" << 1 << kLong;
+}
+
+void SettingsStoreTest::aRefusedWriteStepKeepsTheFile()
+{
+    QFETCH(QString, step);
+    QFETCH(int, atPiece);
+    QFETCH(int, noteLength);
+
+    QTemporaryDir dir;
+    const QByteArray before = "[load]\ncou=5\n[x]\nnote=" + QByteArray(noteLength, 'n') + "\n";
+    writeFile(dir.filePath("adr.conf"), before);
+    auto steps = std::make_shared<RefusingSteps>(step, atPiece);
+    SettingsStore store(dir.path(), steps);
+
+    QVERIFY_THROWS_EXCEPTION(SettingsError, storeText(store, "adr", "load", "cou", "6"));
+    QCOMPARE(steps->refusals(), 1);
+    QVERIFY(readFile(dir.filePath("adr.conf")) == before);
+    QCOMPARE(folderListing(dir.path()), QStringList({"adr.conf", "adr.conf.lock"}));
+    // The next change, through steps the disk no longer refuses, goes in.
+    QCOMPARE(countVisit(store), QStringLiteral("6"));
+    QCOMPARE(readFile(dir.filePath("adr.conf")), QByteArray(before).replace("cou=5", "cou=6"));
 }
 
 void SettingsStoreTest::temporaryFolderIsNeverUsed_data()

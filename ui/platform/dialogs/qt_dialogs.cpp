@@ -1,5 +1,7 @@
 #include "ui/platform/dialogs/qt_dialogs.h"
 
+#include "ui/platform/dialogs/long_text_window.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputDevice>
@@ -99,9 +101,12 @@ QString QtDialogs::input(const QString &prompt)
     if (auto *label = box.findChild<QLabel *>())
         label->setTextFormat(Qt::PlainText);
     // The field would cut a longer answer at 32,767 characters without a
-    // word: every answer comes back whole, as typed or pasted.
+    // word: every answer comes back whole, as typed or pasted, and the box
+    // stays quick with it.
+    const LongTextWindow *answer = nullptr;
     if (auto *field = box.findChild<QLineEdit *>()) {
         field->setMaxLength(std::numeric_limits<int>::max());
+        answer = new LongTextWindow(field);
         if (isKeyboardlessWayland()) {
             // Where the compositor offers no keyboard at all (a headless
             // one), Qt 6.4 crashes drawing the cursor of an empty text field:
@@ -115,7 +120,7 @@ QString QtDialogs::input(const QString &prompt)
     }
     if (box.exec() != QDialog::Accepted)
         return QString();
-    return box.textValue();
+    return answer ? answer->text() : box.textValue();
 }
 
 } // namespace platform
