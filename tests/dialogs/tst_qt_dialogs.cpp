@@ -1,5 +1,6 @@
 #include "ui/platform/dialogs/qt_dialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -45,6 +46,24 @@ private:
     }
 };
 
+namespace {
+
+// The names of the pictures on show in the box, as assistive technology
+// finds them.
+QStringList picturesIn(QWidget *box)
+{
+    QStringList names;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface *child = accessible->child(i);
+        if (child->role() == QAccessible::Graphic && !child->state().invisible)
+            names << child->text(QAccessible::Name);
+    }
+    return names;
+}
+
+} // namespace
+
 void QtDialogsTest::messageBoxLooks()
 {
     platform::QtDialogs dialogs;
@@ -53,6 +72,7 @@ void QtDialogsTest::messageBoxLooks()
         QCOMPARE(box->windowTitle(), QStringLiteral("Amberdoor."));
         QCOMPARE(box->text(), QStringLiteral("Unknown/Unexpected Error. Quiting!"));
         QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(picturesIn(box), QStringList{QStringLiteral("Error")});
         QCOMPARE(box->buttons().size(), 1);
         checked = true;
         box->button(QMessageBox::Ok)->click();
@@ -64,6 +84,7 @@ void QtDialogsTest::messageBoxLooks()
     whenShown<QMessageBox>([](QMessageBox *box) {
         QCOMPARE(box->windowTitle(), QStringLiteral("HELP"));
         QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(picturesIn(box), QStringList{QStringLiteral("Question")});
         box->button(QMessageBox::Ok)->click();
     });
     QCOMPARE(dialogs.message("help", "HELP", Icon::Question, Buttons::Ok), Answer::Ok);
@@ -75,6 +96,7 @@ void QtDialogsTest::retryIsTheDefault()
     whenShown<QMessageBox>([](QMessageBox *box) {
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::Retry));
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QVERIFY(picturesIn(box).isEmpty());
         QTest::keyClick(box, Qt::Key_Return);
     });
     QCOMPARE(dialogs.message("Interrupted", {}, Icon::None, Buttons::RetryCancel), Answer::Retry);
