@@ -281,9 +281,10 @@ void DoorsTest::nothingBehindAModalWindowRuns()
     };
     for (const auto &[door, menu] : doors)
         QVERIFY2(pressAsAScreenReader(door, menu), qPrintable(door->objectName()));
-    // Buttons click a moment after they were pressed, picture boxes once
-    // the request is done.
-    QTest::qWait(300);
+    // A button clicks a moment after it shows itself pressed; a picture box
+    // once the request is done.
+    QTRY_VERIFY(!c.Command1->isDown() && !c.Command3->isDown());
+    QCoreApplication::processEvents();
 
     QCOMPARE(f.dialogs.log(), QStringList());
     QCOMPARE(opened, QStringList());

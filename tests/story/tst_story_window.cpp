@@ -480,7 +480,8 @@ void StoryWindowTest::treatmentBehindAMessageBoxDoesNotRun()
     actions->doAction(QAccessibleActionInterface::pressAction());
     // Qt's accessible button clicks after showing itself pressed for a
     // moment.
-    QTest::qWait(300);
+    QVERIFY(button->isDown());
+    QTRY_VERIFY(!button->isDown());
     QVERIFY(recorder.calls().isEmpty());
     QVERIFY(form.isVisible());
 

@@ -109,13 +109,14 @@ void ReachableTest::handlersBehindAModalWindowDoNotRun()
     box.setWindowModality(Qt::ApplicationModal);
     box.show();
 
-    press(QAccessible::queryAccessibleInterface(window.button));
-    press(entryIn(window.menu, window.command));
     window.button->click();
     window.command->trigger();
+    press(QAccessible::queryAccessibleInterface(window.button));
+    press(entryIn(window.menu, window.command));
     // Qt's accessible button clicks after showing itself pressed for a
     // moment.
-    QTest::qWait(300);
+    QVERIFY(window.button->isDown());
+    QTRY_VERIFY(!window.button->isDown());
     QCOMPARE(window.presses, 0);
     QCOMPARE(window.commands, 0);
 
