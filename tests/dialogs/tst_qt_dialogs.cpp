@@ -72,10 +72,11 @@ void QtDialogsTest::messageBoxLooks()
         QCOMPARE(box->windowTitle(), QStringLiteral("Amberdoor."));
         QCOMPARE(box->text(), QStringLiteral("Unknown/Unexpected Error. Quiting!"));
         QCOMPARE(box->icon(), QMessageBox::Critical);
-        QCOMPARE(picturesIn(box), QStringList{QStringLiteral("Error")});
         QCOMPARE(box->buttons().size(), 1);
-        checked = true;
+        const QStringList pictures = picturesIn(box);
         box->button(QMessageBox::Ok)->click();
+        QCOMPARE(pictures, QStringList{QStringLiteral("Error")});
+        checked = true;
     });
     QCOMPARE(dialogs.message("Unknown/Unexpected Error. Quiting!", {}, Icon::Error, Buttons::Ok),
              Answer::Ok);
@@ -84,8 +85,9 @@ void QtDialogsTest::messageBoxLooks()
     whenShown<QMessageBox>([](QMessageBox *box) {
         QCOMPARE(box->windowTitle(), QStringLiteral("HELP"));
         QCOMPARE(box->icon(), QMessageBox::Question);
-        QCOMPARE(picturesIn(box), QStringList{QStringLiteral("Question")});
+        const QStringList pictures = picturesIn(box);
         box->button(QMessageBox::Ok)->click();
+        QCOMPARE(pictures, QStringList{QStringLiteral("Question")});
     });
     QCOMPARE(dialogs.message("help", "HELP", Icon::Question, Buttons::Ok), Answer::Ok);
 }
@@ -96,8 +98,9 @@ void QtDialogsTest::retryIsTheDefault()
     whenShown<QMessageBox>([](QMessageBox *box) {
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::Retry));
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
-        QVERIFY(picturesIn(box).isEmpty());
+        const QStringList pictures = picturesIn(box);
         QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(pictures.isEmpty());
     });
     QCOMPARE(dialogs.message("Interrupted", {}, Icon::None, Buttons::RetryCancel), Answer::Retry);
 

@@ -279,12 +279,15 @@ void DoorsTest::nothingBehindAModalWindowRuns()
         {c.mnustory, c.mnuopt}, {c.mnucou, c.mnuopt}, {c.mnuquo, c.mnuopt},
         {c.mnulog, bar},        {c.mnuhelp, c.mnuhelp123}, {c.mnuabout, c.mnuhelp123},
     };
+    QSignalSpy calculateClicked(c.Command1, &QPushButton::clicked);
+    QSignalSpy moreClicked(c.Command3, &QPushButton::clicked);
+    QSignalSpy heartClicked(c.Picture1, &platform::PictureBox::clicked);
     for (const auto &[door, menu] : doors)
         QVERIFY2(pressAsAScreenReader(door, menu), qPrintable(door->objectName()));
     // A button clicks a moment after it shows itself pressed; a picture box
     // once the request is done.
-    QTRY_VERIFY(!c.Command1->isDown() && !c.Command3->isDown());
-    QCoreApplication::processEvents();
+    QTRY_VERIFY(calculateClicked.count() == 1 && moreClicked.count() == 1
+                && heartClicked.count() == 1);
 
     QCOMPARE(f.dialogs.log(), QStringList());
     QCOMPARE(opened, QStringList());

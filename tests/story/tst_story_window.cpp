@@ -474,14 +474,14 @@ void StoryWindowTest::treatmentBehindAMessageBoxDoesNotRun()
     box.show();
 
     auto *button = control<QPushButton>(&form, "Command1");
+    QSignalSpy clicked(button, &QPushButton::clicked);
     QAccessibleActionInterface *actions =
         QAccessible::queryAccessibleInterface(button)->actionInterface();
     QVERIFY(actions);
     actions->doAction(QAccessibleActionInterface::pressAction());
     // Qt's accessible button clicks after showing itself pressed for a
     // moment.
-    QVERIFY(button->isDown());
-    QTRY_VERIFY(!button->isDown());
+    QTRY_COMPARE(clicked.count(), 1);
     QVERIFY(recorder.calls().isEmpty());
     QVERIFY(form.isVisible());
 

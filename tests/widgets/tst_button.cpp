@@ -39,8 +39,9 @@ void ButtonTest::keysPressTheButton_data()
     QTest::newRow("window, Ctrl+Return")
         << "window" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << 0;
     QTest::newRow("window, a letter") << "window" << int(Qt::Key_A) << none << 0 << 0;
-    // In a dialog Qt's button presses itself: never a second click.
+    // In a dialog too, where Qt's button would take the key itself.
     QTest::newRow("dialog, Return") << "dialog" << int(Qt::Key_Return) << none << 0 << 1;
+    QTest::newRow("dialog, Return held down") << "dialog" << int(Qt::Key_Return) << none << 3 << 1;
     QTest::newRow("dialog, keypad Enter")
         << "dialog" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0 << 1;
     QTest::newRow("dialog's default button, Return")

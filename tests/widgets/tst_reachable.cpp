@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using platform::connectWhileReachable;
@@ -108,6 +109,7 @@ void ReachableTest::handlersBehindAModalWindowDoNotRun()
     QDialog box(&window);
     box.setWindowModality(Qt::ApplicationModal);
     box.show();
+    QSignalSpy clicked(window.button, &QPushButton::clicked);
 
     window.button->click();
     window.command->trigger();
@@ -115,8 +117,7 @@ void ReachableTest::handlersBehindAModalWindowDoNotRun()
     press(entryIn(window.menu, window.command));
     // Qt's accessible button clicks after showing itself pressed for a
     // moment.
-    QVERIFY(window.button->isDown());
-    QTRY_VERIFY(!window.button->isDown());
+    QTRY_COMPARE(clicked.count(), 2);
     QCOMPARE(window.presses, 0);
     QCOMPARE(window.commands, 0);
 

@@ -4,10 +4,10 @@
 
 namespace platform {
 
-// A command button that Return and the keypad's Enter press as Space does,
-// wherever it stands. In a dialog Qt's buttons take those keys already (the
-// focused one, or the default one); elsewhere, as in a main window, they
-// would let them go by. One press is one click: a key held down clicks once.
+// A command button that Return and the keypad's Enter press when it has the
+// focus, as Space does, wherever it stands: Qt's own buttons take those keys
+// in a dialog only, and there click again and again while the key is held
+// down. One press is one click.
 class Button : public QPushButton
 {
     Q_OBJECT
