@@ -156,7 +156,8 @@ def heart_tells_the_story(app, window):
 
 def nothing_runs_behind(app, window, story):
     """With the story window open, a screen reader still finds the main
-    window's buttons and menu commands; pressed, none of them runs."""
+    window's buttons, menus and menu commands; pressed, none of them runs, and
+    no menu stays open."""
     second = desktop.find_one(window, role="text", name="Person #2")
     tree.set_text(second, "")  # CALCULATE!!! would show the rejection
     for role, name in [("push button", "CALCULATE!!!"),
@@ -169,7 +170,10 @@ def nothing_runs_behind(app, window, story):
                  if "Press" in tree.action_names(node)]
         assert len(found) == 1, (role, name, found)
         tree.press(found[0])
+    options = desktop.find_one(window, role="menu item", name="Options")
+    options.queryAction().doAction(tree.action_names(options).index("ShowMenu"))
     time.sleep(0.5)
+    assert not popup_showing(app, "Love Quote"), "the Options menu opened"
     showing = [w.name for w in tree.windows(app) if w is not None and tree.is_showing(w)]
     assert showing == ["The Amberdoor", STORY_TITLE], showing
     assert tree.window_of(tree.focused(app)).name == STORY_TITLE

@@ -22,8 +22,9 @@ class Window : public QWidget
 public:
     Window()
     {
-        auto *bar = new QMenuBar(this);
+        bar = new QMenuBar(this);
         menu = bar->addMenu(QStringLiteral("&Menu"));
+        platform::keepShutWhileUnreachable(menu, this);
         command = menu->addAction(QStringLiteral("&Command"));
         button = new platform::Button(QStringLiteral("Go"), this);
         button->move(0, 40);
@@ -33,6 +34,7 @@ public:
 
     void go() { ++presses; }
 
+    QMenuBar *bar = nullptr;
     QMenu *menu = nullptr;
     QAction *command = nullptr;
     QPushButton *button = nullptr;
@@ -52,7 +54,7 @@ void press(QAccessibleInterface *accessible)
 }
 
 // The menu command's entry in its menu, as assistive technology sees it.
-QAccessibleInterface *entryIn(QMenu *menu, QAction *action)
+QAccessibleInterface *entryIn(QWidget *menu, QAction *action)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(menu);
     for (int i = 0; accessible && i < accessible->childCount(); ++i) {
@@ -71,6 +73,7 @@ class ReachableTest : public QObject
 private slots:
     void aModalWindowKeepsTheOthersOutOfReach();
     void handlersBehindAModalWindowDoNotRun();
+    void itsMenusStayShutBehindAModalWindow();
 };
 
 void ReachableTest::aModalWindowKeepsTheOthersOutOfReach()
@@ -126,6 +129,34 @@ void ReachableTest::handlersBehindAModalWindowDoNotRun()
     press(entryIn(window.menu, window.command));
     QTRY_COMPARE(window.presses, 1);
     QCOMPARE(window.commands, 1);
+}
+
+void ReachableTest::itsMenusStayShutBehindAModalWindow()
+{
+    Window window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QDialog box(&window);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+
+    // The menu bar's entry opens its menu as a screen reader asks it to.
+    const auto open = [&window] {
+        QAccessibleInterface *entry = entryIn(window.bar, window.menu->menuAction());
+        QVERIFY(entry);
+        entry->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    };
+    open();
+    QTRY_VERIFY(!window.menu->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(!window.menu->isVisible());
+
+    box.hide();
+    open();
+    QTRY_VERIFY(window.menu->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(window.menu->isVisible());
+    window.menu->close();
 }
 
 QTEST_MAIN(ReachableTest)

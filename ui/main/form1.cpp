@@ -168,6 +168,8 @@ void Form1::connectControls()
 
     connectWhileReachable(c.mnuabout, &QAction::triggered, this, &Form1::mnuabout_Click);
     connectWhileReachable(c.mnulog, &QAction::triggered, this, &Form1::mnulog_Click);
+    for (QMenu *menu : {c.mnuopt, c.mnuhelp123})
+        platform::keepShutWhileUnreachable(menu, this);
 
     // The story window's treatment reaches the calculator through the
     // wizard; the Logic window's DONE is linked where that window is made.

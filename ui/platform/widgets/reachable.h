@@ -5,6 +5,7 @@
 #include <functional>
 #include <type_traits>
 
+class QMenu;
 class QWidget;
 
 namespace platform {
@@ -32,5 +33,10 @@ QMetaObject::Connection connectWhileReachable(const Sender *sender, Signal signa
             handler();
     });
 }
+
+// A menu of the window stays shut while the window is out of reach: one
+// that assistive technology opens from the menu bar behind a modal window
+// closes again at once.
+void keepShutWhileUnreachable(QMenu *menu, QWidget *window);
 
 } // namespace platform
