@@ -1,5 +1,6 @@
 #include "ui/platform/dialogs/qt_dialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -48,6 +49,24 @@ private:
     }
 };
 
+namespace {
+
+// The names of the pictures on show in the box, as assistive technology
+// finds them.
+QStringList picturesIn(QWidget *box)
+{
+    QStringList names;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface *child = accessible->child(i);
+        if (child->role() == QAccessible::Graphic && !child->state().invisible)
+            names << child->text(QAccessible::Name);
+    }
+    return names;
+}
+
+} // namespace
+
 void QtDialogsTest::messageBoxLooks()
 {
     platform::QtDialogs dialogs;
@@ -57,8 +76,10 @@ void QtDialogsTest::messageBoxLooks()
         QCOMPARE(box->text(), QStringLiteral("Unknown/Unexpected Error. Quiting!"));
         QCOMPARE(box->icon(), QMessageBox::Critical);
         QCOMPARE(box->buttons().size(), 1);
-        checked = true;
+        const QStringList pictures = picturesIn(box);
         box->button(QMessageBox::Ok)->click();
+        QCOMPARE(pictures, QStringList{QStringLiteral("Error")});
+        checked = true;
     });
     QCOMPARE(dialogs.message("Unknown/Unexpected Error. Quiting!", {}, Icon::Error, Buttons::Ok),
              Answer::Ok);
@@ -67,7 +88,9 @@ void QtDialogsTest::messageBoxLooks()
     whenShown<QMessageBox>([](QMessageBox *box) {
         QCOMPARE(box->windowTitle(), QStringLiteral("HELP"));
         QCOMPARE(box->icon(), QMessageBox::Question);
+        const QStringList pictures = picturesIn(box);
         box->button(QMessageBox::Ok)->click();
+        QCOMPARE(pictures, QStringList{QStringLiteral("Question")});
     });
     QCOMPARE(dialogs.message("help", "HELP", Icon::Question, Buttons::Ok), Answer::Ok);
 }
@@ -78,7 +101,9 @@ void QtDialogsTest::retryIsTheDefault()
     whenShown<QMessageBox>([](QMessageBox *box) {
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::Retry));
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        const QStringList pictures = picturesIn(box);
         QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(pictures.isEmpty());
     });
     QCOMPARE(dialogs.message("Interrupted", {}, Icon::None, Buttons::RetryCancel), Answer::Retry);
 

@@ -25,8 +25,7 @@ REACHABLE = [
     ("push button", "CALCULATE!!!", "Shows the love percentage of the two names"),
     ("push button", "MORE>>",
      "Shows love in other languages, the counter, the story and the quote"),
-    ("push button", "Heart: the summer love story", "Surprise yourself!!!!!!Click Here......"),
-    ("push button", "Arrow: the summer love story", ""),
+    ("push button", "Heart: the summer love story", "Surprise yourself! Click Here."),
 ]
 
 # And after it. A list box is named by its chosen entry.
@@ -78,9 +77,7 @@ def every_reachable_control_is_named(window, expected):
                        # the list box's own popup list and its entries
                        and node.getRoleName() not in ("list", "list item"))
     wanted = sorted((role, name) for role, name, _ in expected)
-    # The arrow blinks in and out of sight beside the heart.
-    arrow = ("push button", "Arrow: the summer love story")
-    assert [c for c in reachable if c != arrow] == [c for c in wanted if c != arrow], reachable
+    assert reachable == wanted, reachable
     assert not tree.unnamed(window), tree.unnamed(window)
 
 
@@ -90,6 +87,8 @@ def pictures_say_what_they_show(window):
     assert not tree.shown_faces(window), "a face shows before any calculation"
     frame = tree.mood_frame(window)
     assert frame.getRoleName() == "panel" and frame.name == "Your mood", frame.name
+    # The line under the menu bar, and the Help menu's, are unnamed separators.
+    assert [line.name for line in desktop.find(window, role="separator")] == ["", ""]
 
 
 def knocking_opens_the_frame(window):

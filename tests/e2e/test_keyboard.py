@@ -5,16 +5,18 @@ reaches the Logic, About and Help windows through the menus. The
 accessibility tree tells where the focus is and what the window shows."""
 
 import sys
+import time
 
 import accessible_tree as tree
 import desktop
 
-LOGIC_TITLE = "." * 41 + "Rar Izara Vozudor" + "." * 41
-STORY_TITLE = "Your Zaroro ZareVuvur !!!!!!!!!!!!!!!"
+# What a screen reader reads of the ornamented captions: their words.
+LOGIC_TITLE = "Rar Izara Vozudor"
+STORY_TITLE = "Your Zaroro ZareVuvur"
 
 # The keyboard's round through the main window once MORE>> has shown
-# everything, starting at the first name box. The arrow beside the heart
-# blinks in and out of the round.
+# everything, starting at the first name box. The arrow that blinks beside
+# the heart is never in it.
 TAB_ROUND = [
     ("text", "Person #1"),
     ("text", "Person #2"),
@@ -23,7 +25,7 @@ TAB_ROUND = [
     ("combo box", "ENGLISH"),
     ("text", "LOVE in the chosen language"),
 ]
-ARROW = ("push button", "Arrow: the summer love story")
+ARROW = "Arrow: the summer love story"
 
 # The story's questions and the answers typed: the user is Losalo, the crush
 # Ro; the treatment calculates the crush first.
@@ -104,8 +106,10 @@ def tab_round(app, window):
         if now == start:
             break
         seen.append(now)
-    seen = [control for control in seen if control != ARROW]
     assert ("text", "Person #1") in seen, seen
+    # The arrow, which comes and goes, takes no focus whether it shows or not.
+    arrow = desktop.find_one(window, name=ARROW)
+    assert tree.pyatspi.STATE_FOCUSABLE not in tree.states(arrow), tree.states(arrow)
     first = seen.index(("text", "Person #1"))
     assert seen[first:] + seen[:first] == TAB_ROUND, seen
     # Tab passed through the second name box again and calculated again.
@@ -140,13 +144,40 @@ def heart_tells_the_story(app, window):
     story = tree.window_named(app, STORY_TITLE)
     desktop.find_one(story, role="label", name="Starring: Ro and Losalo")
     assert not tree.unnamed(story), tree.unnamed(story)
-    tree.wait_for_focus(app, "push button", "Suggested Treatment: Click Here!!!!!!")
+    nothing_runs_behind(app, window, story)
+    tree.wait_for_focus(app, "push button", "Suggested Treatment: Click Here")
     desktop.key("space")
     desktop.wait_for(lambda: not tree.is_showing(story), 10, what="the story to close")
     wait_for_percentage(window, "13")
     first = desktop.find_one(window, role="text", name="Person #1")
     assert tree.text_of(first) == "Ro", tree.text_of(first)
     print("story told from the heart; its treatment: 13%")
+
+
+def nothing_runs_behind(app, window, story):
+    """With the story window open, a screen reader still finds the main
+    window's buttons, menus and menu commands; pressed, none of them runs, and
+    no menu stays open."""
+    second = desktop.find_one(window, role="text", name="Person #2")
+    tree.set_text(second, "")  # CALCULATE!!! would show the rejection
+    for role, name in [("push button", "CALCULATE!!!"),
+                       ("push button", "Heart: the summer love story"),
+                       ("menu item", "Zaroro ZareVuvur"),
+                       ("menu item", "Logic"),
+                       ("menu item", "Help")]:
+        # The Help menu's title and its first command share a name.
+        found = [node for node in desktop.find(window, role=role, name=name)
+                 if "Press" in tree.action_names(node)]
+        assert len(found) == 1, (role, name, found)
+        tree.press(found[0])
+    options = desktop.find_one(window, role="menu item", name="Options")
+    options.queryAction().doAction(tree.action_names(options).index("ShowMenu"))
+    time.sleep(0.5)
+    assert not popup_showing(app, "Love Quote"), "the Options menu opened"
+    showing = [w.name for w in tree.windows(app) if w is not None and tree.is_showing(w)]
+    assert showing == ["The Amberdoor", STORY_TITLE], showing
+    assert tree.window_of(tree.focused(app)).name == STORY_TITLE
+    print("behind the story window nothing ran")
 
 
 def popup_showing(app, item):
@@ -160,7 +191,8 @@ def menus(app, window, main_id):
     desktop.focus(main_id)
     desktop.key("alt+l")
     logic = tree.window_named(app, LOGIC_TITLE)
-    tree.wait_for_focus(app, "push button", "<<<<<<<<<<DONE>>>>>>>>>>")
+    tree.wait_for_focus(app, "push button", "DONE")
+    desktop.find_one(logic, role="panel", name="NOTE")
     assert not tree.unnamed(logic), tree.unnamed(logic)
     desktop.key("space")
     desktop.wait_for(lambda: not tree.is_showing(logic), 10, what="the Logic window to close")
@@ -173,6 +205,7 @@ def menus(app, window, main_id):
     about = tree.window_named(app, "About: Amberdoor.")
     tree.wait_for_focus(app, "push button", "OK")
     desktop.find_one(about, role="image", name="Sliding heart")
+    assert [line.name for line in desktop.find(about, role="separator")] == [""]
     assert not tree.unnamed(about), tree.unnamed(about)
     assert tree.window_of(tree.focused(app)).name == "About: Amberdoor."
     desktop.key("space")
@@ -183,6 +216,7 @@ def menus(app, window, main_id):
     desktop.key_until("alt+h", lambda: popup_showing(app, "Help"), what="the Help menu")
     desktop.key("h")
     help_box = tree.window_named(app, "HELP")
+    desktop.find_one(help_box, role="image", name="Question")
     tree.wait_for_focus(app, "push button", "OK")
     desktop.key("Return")
     desktop.wait_for(lambda: not tree.is_showing(help_box), 10, what="the Help box to close")

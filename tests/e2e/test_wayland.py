@@ -146,9 +146,9 @@ def tells_a_story(app, window):
         tree.press(desktop.wait_for(lambda: showing_buttons(app, "OK"), 10,
                                     what="the input box's OK")[0])
         desktop.wait_for(lambda: not tree.is_showing(field), 10, what="the box to close")
-    story = tree.window_named(app, "Your Zaroro ZareVuvur !!!!!!!!!!!!!!!")
+    story = tree.window_named(app, "Your Zaroro ZareVuvur")
     tree.press(desktop.find_one(story, role="push button",
-                                name="Suggested Treatment: Click Here!!!!!!"))
+                                name="Suggested Treatment: Click Here"))
     desktop.wait_for(lambda: [w.name for w in tree.windows(app)
                               if w is not None and tree.is_showing(w)] == ["The Amberdoor"],
                      10, what="only the main window left")

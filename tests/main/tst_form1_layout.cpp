@@ -40,6 +40,10 @@ private slots:
     void closedFrameHoldsTheKeyboard();
     void openFrameHandsTheKeyboardOn_data();
     void openFrameHandsTheKeyboardOn();
+    void aNameFilledBeforeTheFrameOpensStaysUnselected();
+    void theBlinkingArrowNeverHoldsTheKeyboard();
+    void returnAndEnterPressTheFocusedButton_data();
+    void returnAndEnterPressTheFocusedButton();
     void loadErrorEndsBeforeTheWindowShows();
 };
 
@@ -253,6 +257,104 @@ void Form1LayoutTest::openFrameHandsTheKeyboardOn()
     for (const QString &next : round) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+}
+
+void Form1LayoutTest::aNameFilledBeforeTheFrameOpensStaysUnselected()
+{
+    Form1Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    // The Logic window's DONE, reached through the menu while the frame is
+    // still closed.
+    f.refocus("kamiv", "india");
+    f.openFrame();
+    QCOMPARE(QApplication::focusWidget(), f.c().Text1);
+    QVERIFY(!f.c().Text1->hasSelectedText());
+    QTest::keyClick(f.c().Text1, Qt::Key_X);
+    QCOMPARE(f.c().Text1->text(), QStringLiteral("kamivx"));
+}
+
+void Form1LayoutTest::theBlinkingArrowNeverHoldsTheKeyboard()
+{
+    Form1Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.openFrame();
+    QCOMPARE(QApplication::focusWidget(), f.c().Text1);
+    f.c().Text2->setText(QStringLiteral("India"));
+    QTest::keyClicks(f.c().Text1, QStringLiteral("Kamiv"));
+    // The arrow and "Click Here" show with the caption timer's 50th tick.
+    f.advanceUntilTicked(f.c().Timer3, 50);
+    QVERIFY(!f.c().Picture4->isHidden());
+
+    // Tab goes round past it, both ways; Shift+Tab from the first name
+    // box, where the arrow stood before it, reaches the heart.
+    QStringList round;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        round << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(round, (QStringList{"Text2", "Command1", "Command3", "Picture1", "Text1"}));
+    QTest::keyClick(f.c().Text1, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.c().Picture1);
+
+    // The arrow hides; the focus stays where it was and the name as typed.
+    f.advanceUntilTicked(f.c().Timer3, 50);
+    QVERIFY(f.c().Picture4->isHidden());
+    QCOMPARE(QApplication::focusWidget(), f.c().Picture1);
+    QVERIFY(!f.c().Text1->hasSelectedText());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    QCOMPARE(f.c().Text1->text(), QStringLiteral("Kamiv"));
+
+    // The heart opens the story from the keyboard.
+    const qsizetype before = f.dialogs.shown().size();
+    QTest::keyClick(f.c().Picture1, Qt::Key_Return);
+    QCOMPARE(f.dialogs.shown().size(), before + 3);
+    QCOMPARE(f.dialogs.shown().at(before).text,
+             QStringLiteral("Simply follow the instructions to make your wishes of summer love "
+                            "come true"));
+}
+
+void Form1LayoutTest::returnAndEnterPressTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    const auto keypad = Qt::KeyboardModifiers(Qt::KeypadModifier);
+    for (const char *button : {"Command1", "Command3"}) {
+        QTest::addRow("%s, Return", button) << button << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::addRow("%s, keypad Enter", button) << button << int(Qt::Key_Enter) << keypad;
+        QTest::addRow("%s, Space", button) << button << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    }
+}
+
+void Form1LayoutTest::returnAndEnterPressTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    Form1Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.openFrame();
+    // A second name missing: every calculation shows the rejection once.
+    f.c().Text1->setText(QStringLiteral("Kamiv"));
+    auto *pressed = f.window->findChild<QPushButton *>(button);
+    pressed->setFocus();
+    QVERIFY(pressed->hasFocus());
+
+    QTest::keyClick(pressed, Qt::Key(key), modifiers);
+    if (button == "Command1") {
+        QCOMPARE(f.dialogs.shown().size(), 1);
+        QCOMPARE(f.dialogs.shown().first().title, QStringLiteral("Error"));
+        QCOMPARE(f.shown(), QStringLiteral("00%"));
+    } else {
+        QVERIFY(f.dialogs.shown().isEmpty());
+        QVERIFY(!f.c().Command3->isEnabled());
+        QCOMPARE(f.c().client->height(), twipsToPixels(form1::kFullClientHeight));
     }
 }
 

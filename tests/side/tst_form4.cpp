@@ -9,6 +9,8 @@
 #include "ui/platform/look/twips.h"
 #include "ui/side/form4.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
@@ -62,6 +64,7 @@ private slots:
     void doneRunsTheExampleThenCloses();
     void closeBoxRunsNothing();
     void openingAndClosingLeavesNoWindowsBehind();
+    void ornamentedCaptionsAreReadAsTheirWords();
 
 private:
     // Notes every calculation the window asks for, and whether it was still
@@ -278,6 +281,26 @@ void Form4Test::openingAndClosingLeavesNoWindowsBehind()
     }
     QCOMPARE(calls.names.size(), 100);
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+}
+
+void Form4Test::ornamentedCaptionsAreReadAsTheirWords()
+{
+    Form4 logic;
+    const auto name = [](QObject *object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    auto *done = logic.findChild<QPushButton *>("Command1");
+    auto *note = logic.findChild<QGroupBox *>("Frame3");
+    QCOMPARE(name(&logic), QStringLiteral("Rar Izara Vozudor"));
+    QCOMPARE(name(done), QStringLiteral("DONE"));
+    QCOMPARE(name(note), QStringLiteral("NOTE"));
+    // Alt+D is still told as the button's key.
+    QCOMPARE(QAccessible::queryAccessibleInterface(done)->actionInterface()->keyBindingsForAction(
+                 QAccessibleActionInterface::pressAction()),
+             QStringList{QStringLiteral("Alt+D")});
+    // The captions show as designed (windowLooks).
+    QCOMPARE(logic.windowTitle(), QString(41, '.') + "Rar Izara Vozudor" + QString(41, '.'));
+    QCOMPARE(done->text(), QStringLiteral("<<<<<<<<<<&DONE>>>>>>>>>>"));
 }
 
 QTEST_MAIN(Form4Test)

@@ -7,7 +7,10 @@
 #include "ui/platform/look/twips.h"
 #include "ui/story/form3.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QMessageBox>
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -109,6 +112,8 @@ private slots:
     void closeBoxCalculatesNothing();
     void escapeLeavesTheWindowOpen();
     void eachWindowKeepsItsOwnNames();
+    void captionsAreReadAsTheirWords();
+    void treatmentBehindAMessageBoxDoesNotRun();
 };
 
 void StoryWindowTest::initTestCase()
@@ -438,6 +443,52 @@ void StoryWindowTest::eachWindowKeepsItsOwnNames()
     QCOMPARE(recorder.calls()[0].name3, QStringLiteral("Bob"));
     QCOMPARE(recorder.calls()[1].name2, QStringLiteral("Lia"));
     QCOMPARE(recorder.calls()[1].name3, QStringLiteral("Sam"));
+}
+
+void StoryWindowTest::captionsAreReadAsTheirWords()
+{
+    Form3 form;
+    auto *button = control<QPushButton>(&form, "Command1");
+    QCOMPARE(QAccessible::queryAccessibleInterface(&form)->text(QAccessible::Name),
+             QStringLiteral("Your Zaroro ZareVuvur"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+             QStringLiteral("Suggested Treatment: Click Here"));
+    // What shows stays as it was.
+    QCOMPARE(form.windowTitle(), QStringLiteral("Your Zaroro ZareVuvur !!!!!!!!!!!!!!!"));
+    QCOMPARE(button->text(), QStringLiteral("Suggested Treatment: Click Here!!!!!!"));
+}
+
+void StoryWindowTest::treatmentBehindAMessageBoxDoesNotRun()
+{
+    // The treatment's calculation may show a message over the story window;
+    // meanwhile a screen reader finds the treatment button still there.
+    RefocusRecorder recorder;
+    Form3 form;
+    recorder.listen(&form);
+    fillExample(form);
+    form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Caution"),
+                    QStringLiteral("Too many characters"), QMessageBox::Ok, &form);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+
+    auto *button = control<QPushButton>(&form, "Command1");
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QAccessibleActionInterface *actions =
+        QAccessible::queryAccessibleInterface(button)->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    // Qt's accessible button clicks after showing itself pressed for a
+    // moment.
+    QTRY_COMPARE(clicked.count(), 1);
+    QVERIFY(recorder.calls().isEmpty());
+    QVERIFY(form.isVisible());
+
+    box.hide();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(recorder.calls().size(), 1);
+    QVERIFY(!form.isVisible());
 }
 
 QTEST_MAIN(StoryWindowTest)

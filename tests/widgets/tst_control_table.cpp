@@ -7,6 +7,7 @@
 #include "ui/platform/widgets/label.h"
 #include "ui/platform/widgets/picture_box.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -61,6 +62,7 @@ private slots:
     void labelsTakeTheirTextLook();
     void hiddenControlsMeasureTheirTextWhenTheyShow();
     void picturesTakeTheSizeOfTheirPicture();
+    void aLineIsAnUnnamedSeparator();
 };
 
 void ControlTableTest::initTestCase()
@@ -112,7 +114,7 @@ void ControlTableTest::eachKindTakesTheLookItHas_data()
     QTest::newRow("label") << Kind::Label << "text" << "platform::Label" << "text" << true << true;
     QTest::newRow("clickable label") << Kind::ClickableLabel << "link" << "platform::ClickableLabel"
                                      << "link" << true << true;
-    QTest::newRow("button") << Kind::Button << "&Go" << "QPushButton" << "&Go" << true << true;
+    QTest::newRow("button") << Kind::Button << "&Go" << "platform::Button" << "&Go" << true << true;
     QTest::newRow("frame") << Kind::Frame << "Box" << "platform::Frame" << "Box" << true << true;
     // A text box takes its container's font.
     QTest::newRow("text box") << Kind::TextBox << "typed" << "QLineEdit" << "typed" << true
@@ -121,7 +123,7 @@ void ControlTableTest::eachKindTakesTheLookItHas_data()
     QTest::newRow("picture") << Kind::Picture << assets::kHeart << "platform::PictureBox" << ""
                              << true << false;
     // Always in the window-text colour, with no background.
-    QTest::newRow("line") << Kind::Line << "" << "QFrame" << "" << false << false;
+    QTest::newRow("line") << Kind::Line << "" << "platform::Line" << "" << false << false;
 }
 
 void ControlTableTest::eachKindTakesTheLookItHas()
@@ -254,6 +256,31 @@ void ControlTableTest::picturesTakeTheSizeOfTheirPicture()
     QCOMPARE(made.get<PictureBox>("AsDesigned")->size(), twipsRect(0, 0, 900, 900).size());
     QCOMPARE(sized->size(), sized->pictureSize());
     QCOMPARE(made.get<PictureBox>("SizedWithBorder")->size(), sized->pictureSize() + QSize(2, 2));
+}
+
+void ControlTableTest::aLineIsAnUnnamedSeparator()
+{
+    QWidget window;
+    const MadeControls made = addControls(&window, {
+        {Kind::Frame, "Frame", "INFORMATION", {0, 0, 3000, 1500}, {}, {
+            {Kind::Line, "Line", {}, {120, 600, 2000, kTwipsPerPixel}},
+        }},
+    });
+    auto *line = made.get<QFrame>("Line");
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(line);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Separator);
+    // Not the caption of the frame it stands in.
+    QCOMPARE(accessible->text(QAccessible::Name), QString());
+
+    // It looks as a plain Qt line of its colour does.
+    QFrame plain(made.get<QWidget>("Frame"));
+    plain.setFrameShape(QFrame::HLine);
+    plain.setFrameShadow(QFrame::Plain);
+    plain.setLineWidth(1);
+    plain.setPalette(line->palette());
+    plain.setGeometry(line->geometry());
+    QCOMPARE(line->grab().toImage(), plain.grab().toImage());
 }
 
 QTEST_MAIN(ControlTableTest)

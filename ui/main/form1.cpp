@@ -14,6 +14,7 @@
 #include "ui/platform/widgets/widget_kit.h"
 #include "ui/platform/widgets/lost_focus.h"
 #include "ui/platform/widgets/announcer.h"
+#include "ui/platform/widgets/reachable.h"
 #include "ui/story/story_wizard.h"
 
 #include <QApplication>
@@ -60,7 +61,8 @@ void Form1::makeLowerFrames()
         return;
     createLowerFrames(m_controls);
     connect(m_controls.list1, &QComboBox::activated, this, &Form1::List1_Click);
-    connect(m_controls.Label7, &platform::ClickableLabel::clicked, this, &Form1::Label7_Click);
+    platform::connectWhileReachable(m_controls.Label7, &platform::ClickableLabel::clicked, this,
+                                    &Form1::Label7_Click);
     showCounterAndQuote();
     showLowerFrames(m_clientHeightTwips > form1::kStartClientHeight);
 }
@@ -141,29 +143,38 @@ bool Form1::Form_Load(std::future<Visit> visit)
 void Form1::connectControls()
 {
     const Form1Controls &c = m_controls;
-    connect(c.Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    // What the user starts with a control runs only while no box or window
+    // stands modal over this one: a screen reader can press what a mouse
+    // cannot reach.
+    using platform::connectWhileReachable;
+    connectWhileReachable(c.Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_text2LostFocus, &platform::LostFocus::lostFocus, this, &Form1::Text2_LostFocus);
 
-    connect(c.pic[0], &platform::PictureBox::clicked, this, [this] { pic_Click(0); });
-    connect(c.pic[1], &platform::PictureBox::clicked, this, [this] { pic_Click(1); });
+    using platform::ClickableLabel;
+    using platform::PictureBox;
+    connectWhileReachable(c.pic[0], &PictureBox::clicked, this, [this] { pic_Click(0); });
+    connectWhileReachable(c.pic[1], &PictureBox::clicked, this, [this] { pic_Click(1); });
     connect(c.Timer1, &platform::Timer::tick, this, &Form1::Timer1_Timer);
     connect(c.Timer2, &platform::Timer::tick, this, &Form1::Timer2_Timer);
     connect(c.Timer3, &platform::Timer::tick, this, &Form1::Timer3_Timer);
 
-    connect(c.Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(c.mnucou, &QAction::triggered, this, &Form1::mnucou_Click);
-    connect(c.mnuquo, &QAction::triggered, this, &Form1::mnuquo_Click);
-    connect(c.mnuhelp, &QAction::triggered, this, &Form1::mnuhelp_Click);
+    connectWhileReachable(c.Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connectWhileReachable(c.mnucou, &QAction::triggered, this, &Form1::mnucou_Click);
+    connectWhileReachable(c.mnuquo, &QAction::triggered, this, &Form1::mnuquo_Click);
+    connectWhileReachable(c.mnuhelp, &QAction::triggered, this, &Form1::mnuhelp_Click);
 
-    connect(c.Picture1, &platform::PictureBox::clicked, this, &Form1::Picture1_Click);
-    connect(c.Picture4, &platform::PictureBox::clicked, this, &Form1::Picture4_Click);
-    connect(c.lblclk, &platform::ClickableLabel::clicked, this, &Form1::lblclk_Click);
-    connect(c.mnustory, &QAction::triggered, this, &Form1::mnustory_Click);
+    connectWhileReachable(c.Picture1, &PictureBox::clicked, this, &Form1::Picture1_Click);
+    connectWhileReachable(c.Picture4, &PictureBox::clicked, this, &Form1::Picture4_Click);
+    connectWhileReachable(c.lblclk, &ClickableLabel::clicked, this, &Form1::lblclk_Click);
+    connectWhileReachable(c.mnustory, &QAction::triggered, this, &Form1::mnustory_Click);
 
-    connect(c.mnuabout, &QAction::triggered, this, &Form1::mnuabout_Click);
-    connect(c.mnulog, &QAction::triggered, this, &Form1::mnulog_Click);
+    connectWhileReachable(c.mnuabout, &QAction::triggered, this, &Form1::mnuabout_Click);
+    connectWhileReachable(c.mnulog, &QAction::triggered, this, &Form1::mnulog_Click);
+    for (QMenu *menu : {c.mnuopt, c.mnuhelp123})
+        platform::keepShutWhileUnreachable(menu, this);
 
     // The story window's treatment reaches the calculator through the
     // wizard; the Logic window's DONE is linked where that window is made.
+    // Both run while their window is modal over this one.
     connect(m_storyWizard, &StoryWizard::calculationRequested, this, &Form1::refocus);
 }

@@ -161,9 +161,12 @@ void createCalculatorArea(Form1Controls &c)
     for (std::size_t i = 0; i < c.pic.size(); ++i)
         c.pic[i] = made.get<PictureBox>(QStringLiteral("pic%1").arg(i));
 
-    // The arrow and the heart open the story; the frame is knocked on with
-    // the keyboard too, the left half holding the focus while it is closed.
-    for (PictureBox *box : {c.Picture4, c.Picture1, c.pic[0], c.pic[1]})
+    // The heart opens the story from the keyboard too; the frame is knocked
+    // on with it, the left half holding the focus while it is closed. The
+    // arrow, which comes and goes every five seconds, takes no focus: it
+    // would drop the focus wherever the keyboard goes next as it hides, and
+    // the heart it points at opens the same story.
+    for (PictureBox *box : {c.Picture1, c.pic[0], c.pic[1]})
         box->setKeyboardClickable(true);
 }
 
@@ -233,6 +236,9 @@ void describeControls(const Form1Controls &c)
     c.Command1->setAccessibleDescription(
         QStringLiteral("Shows the love percentage of the two names"));
     c.Picture1->setAccessibleName(QStringLiteral("Heart: the summer love story"));
+    // Its tooltip, without the rows of marks that a screen reader would
+    // read one by one.
+    c.Picture1->setAccessibleDescription(QStringLiteral("Surprise yourself! Click Here."));
     c.Picture4->setAccessibleName(QStringLiteral("Arrow: the summer love story"));
     c.lblclk->setAccessibleDescription(QStringLiteral("Opens the summer love story"));
     // Its caption types itself out again and again; a screen reader says
@@ -253,6 +259,9 @@ void describeLowerControls(const Form1Controls &c)
     c.lovelbl->setAccessibleName(QStringLiteral("LOVE in the chosen language"));
     c.lblcou->setAccessibleDescription(QStringLiteral("Number of times opened"));
     c.Label7->setAccessibleDescription(QStringLiteral("Opens the summer love story"));
+    // Captions ending in rows of marks are read as their words.
+    c.Frame2->setAccessibleName(QStringLiteral("\"LOVE\" in other langauges, worldwide"));
+    c.Label6->setAccessibleName(QStringLiteral("Experience a Summer Love Story"));
 }
 
 // Each control in the list takes the focus after the one before it.
@@ -271,8 +280,7 @@ void chainTabOrder(std::initializer_list<QWidget *> order)
 // they are made.
 void setTabOrder(const Form1Controls &c)
 {
-    chainTabOrder({c.pic[0], c.pic[1], c.Picture4, c.Text1, c.Text2, c.Command1, c.Command3,
-                   c.Picture1});
+    chainTabOrder({c.pic[0], c.pic[1], c.Text1, c.Text2, c.Command1, c.Command3, c.Picture1});
 }
 
 void setLowerTabOrder(const Form1Controls &c)

@@ -12,7 +12,7 @@ void Form1::coverCalculator()
     const Form1Controls &c = m_controls;
     m_coveredFocus.clear();
     for (QWidget *control : std::initializer_list<QWidget *>{
-             c.Text1, c.Text2, c.Command1, c.Command3, c.Picture1, c.Picture4}) {
+             c.Text1, c.Text2, c.Command1, c.Command3, c.Picture1}) {
         m_coveredFocus.push_back({control, control->focusPolicy()});
         control->setFocusPolicy(Qt::NoFocus);
     }
@@ -29,8 +29,11 @@ void Form1::uncoverCalculator()
     const bool onAHalf = now == m_controls.pic[0] || now == m_controls.pic[1];
     if (now && !onAHalf && now->isVisible())
         return; // the user has gone somewhere in sight already
+    // Not as Tab would: a name box that holds a name already (the Logic
+    // window's DONE may have filled it meanwhile) keeps it unselected, so
+    // that the next key cannot replace it.
     if (QWidget *first = firstControlInTabOrder())
-        first->setFocus(Qt::TabFocusReason);
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *Form1::firstControlInTabOrder() const

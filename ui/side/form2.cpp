@@ -9,6 +9,7 @@
 #include "ui/platform/look/twips.h"
 #include "ui/platform/look/widget_colors.h"
 #include "ui/platform/widgets/control_table.h"
+#include "ui/platform/widgets/reachable.h"
 #include "ui/platform/widgets/widget_kit.h"
 #include "ui/side/about_texts.h"
 
@@ -119,7 +120,7 @@ Form2::Form2(QWidget *owner)
     m_command1 = made.get<QPushButton>("Command1");
     m_lbl = made.get<Label>("lbl");
     m_picture1 = made.get<PictureBox>("Picture1");
-    connect(m_command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connectWhileReachable(m_command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     m_picture1->setAccessibleName(QStringLiteral("Sliding heart"));
     placeHeart();
 

@@ -2,9 +2,11 @@
 
 #include "assets/assets.h"
 #include "ui/platform/widgets/control_table.h"
+#include "ui/platform/widgets/reachable.h"
 #include "ui/platform/widgets/widget_kit.h"
 #include "ui/side/logic_texts.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 
 using namespace platform;
@@ -62,7 +64,13 @@ Form4::Form4(QWidget *owner)
     m_label2 = made.get<Label>("Label2");
     // DONE is the only control that takes the focus.
     auto *command1 = made.get<QPushButton>("Command1");
-    connect(command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+    connectWhileReachable(command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+
+    // A screen reader reads the ornamented captions as their words alone,
+    // not mark by mark.
+    setAccessibleName(side::logic::kCaptionWords);
+    command1->setAccessibleName(QStringLiteral("DONE"));
+    made.get<QGroupBox>("Frame3")->setAccessibleName(QStringLiteral("NOTE"));
 
     command1->setFocus();
     Form_Load();

@@ -7,8 +7,8 @@
 // space.
 namespace side::logic {
 
-inline const QString kCaption =
-    QString(41, u'.') + QStringLiteral("Rar Izara Vozudor") + QString(41, u'.');
+inline const QString kCaptionWords = QStringLiteral("Rar Izara Vozudor");
+inline const QString kCaption = QString(41, u'.') + kCaptionWords + QString(41, u'.');
 
 inline const QString kNoteCaption = QString(50, u'-') + QStringLiteral("NOTE") + QString(51, u'-');
 

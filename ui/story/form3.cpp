@@ -3,6 +3,7 @@
 #include "assets/assets.h"
 #include "ui/platform/look/widget_colors.h"
 #include "ui/platform/widgets/control_table.h"
+#include "ui/platform/widgets/reachable.h"
 #include "ui/platform/widgets/widget_kit.h"
 #include "ui/story/story_text.h"
 
@@ -13,9 +14,11 @@ using namespace platform;
 
 namespace {
 
-const QString kCaption = QStringLiteral("Your Zaroro ZareVuvur !!!!!!!!!!!!!!!");
+const QString kCaptionWords = QStringLiteral("Your Zaroro ZareVuvur");
+const QString kCaption = kCaptionWords + QStringLiteral(" !!!!!!!!!!!!!!!");
 const QString kTitleBand = QStringLiteral("A Zaroro ZareVuvur");
-const QString kTreatment = QStringLiteral("Suggested Treatment: Click Here!!!!!!");
+const QString kTreatmentWords = QStringLiteral("Suggested Treatment: Click Here");
+const QString kTreatment = kTreatmentWords + QStringLiteral("!!!!!!");
 const QString kClosingNote =
     QStringLiteral("'Hey, you have been infected by a deadly virus and its called LOVEARIA.'");
 
@@ -79,10 +82,14 @@ Form3::Form3(QWidget *owner)
     m_lbl2 = made.get<Label>("lbl2");
     m_command1 = made.get<QPushButton>("Command1");
 
+    // A screen reader reads the captions' words, not their rows of marks.
+    setAccessibleName(kCaptionWords);
+    m_command1->setAccessibleName(kTreatmentWords);
+
     // Made, the Starring line took the size of its empty text.
     place(m_lbl2, kStarring);
     m_command1->setDefault(true);
-    connect(m_command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+    connectWhileReachable(m_command1, &QPushButton::clicked, this, &Form3::Command1_Click);
 
     // The button is the only control that takes the focus.
     m_command1->setFocus();

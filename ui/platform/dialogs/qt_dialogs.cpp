@@ -29,6 +29,21 @@ QMessageBox::Icon toQtIcon(Dialogs::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// What the icon means, for assistive technology, which sees only an
+// unnamed picture.
+QString iconName(Dialogs::Icon icon)
+{
+    switch (icon) {
+    case Dialogs::Icon::Error:
+        return QStringLiteral("Error");
+    case Dialogs::Icon::Question:
+        return QStringLiteral("Question");
+    case Dialogs::Icon::None:
+        break;
+    }
+    return {};
+}
+
 // Hands the focus that its widget receives on to the next control.
 class FocusPassedOn : public QObject
 {
@@ -79,6 +94,8 @@ Dialogs::Answer QtDialogs::message(const QString &text, const QString &title, Ic
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setIcon(toQtIcon(icon));
+    if (auto *iconLabel = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        iconLabel->setAccessibleName(iconName(icon));
     if (buttons == Buttons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);

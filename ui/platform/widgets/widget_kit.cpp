@@ -1,7 +1,9 @@
 #include "ui/platform/widgets/widget_kit.h"
 
 #include "ui/platform/look/classic_look.h"
+#include "ui/platform/widgets/button.h"
 #include "ui/platform/widgets/frame.h"
+#include "ui/platform/widgets/line.h"
 #include "ui/platform/widgets/picture_box.h"
 #include "assets/rendered_picture.h"
 #include "ui/platform/look/widget_colors.h"
@@ -60,7 +62,7 @@ void setUpLabel(Label *label, const QString &name, const QString &text, const Tw
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
                        const TwipsRect &rect, const Look &look)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new Button(caption, parent);
     setUpControl(button, name, rect, look);
     button->setFont(look.font);
     setBackColorIfGiven(button, look);
@@ -112,10 +114,7 @@ PictureBox *addPicture(QWidget *parent, const QString &name, const QString &pict
 
 QFrame *addLine(QWidget *parent, const QString &name, const TwipsRect &rect, const Look &look)
 {
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(1);
+    auto *line = new Line(parent);
     setForeColor(line, systemOrFixedColor(color::kWindowText));
     setUpControl(line, name, rect, look);
     return line;

@@ -67,6 +67,8 @@ LabelType *addLabel(QWidget *parent, const QString &name, const QString &text,
     return label;
 }
 
+// A command button (platform::Button): Return and the keypad's Enter press
+// it when it has the focus, as Space does.
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
                        const TwipsRect &place, const Look &look);
 
@@ -87,7 +89,7 @@ PictureBox *addPicture(QWidget *parent, const QString &name, const QString &pict
                        const TwipsRect &place, const Look &look);
 
 // A line in the window-text colour filling the rectangle, which is one
-// pixel (15 twips) high.
+// pixel (15 twips) high; a separator to assistive technology.
 QFrame *addLine(QWidget *parent, const QString &name, const TwipsRect &place, const Look &look);
 
 enum class TitleBarButtons { Close, MinimiseAndClose };
