@@ -88,6 +88,13 @@ def click_on_calculate(s):
     s.heard("click on CALCULATE!!!", spoken(76, "grinning face"))
 
 
+def return_on_calculate(s):
+    s.names("Kamiv", "KAMIV")
+    s.reader.set_mark()
+    desktop.key("Return")
+    s.heard("Return on CALCULATE!!!", spoken(99, "laughing face"))
+
+
 def leave_second_box_with_shift_tab(s):
     desktop.key("shift+Tab")
     tree.wait_for_focus(s.app, "text", "Person #2")
@@ -162,6 +169,7 @@ WAYS = [
     leave_second_box_with_tab,
     space_on_calculate,
     click_on_calculate,
+    return_on_calculate,
     leave_second_box_with_shift_tab,
     done_in_the_logic_window,
     too_long,
