@@ -1,5 +1,7 @@
 #include "ui/platform/dialogs/qt_dialogs.h"
 
+#include "ui/platform/dialogs/box_place.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputDevice>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <limits>
@@ -45,6 +48,25 @@ public:
     }
 };
 
+// A box that opens at its place (placeBox) once its size is settled: the
+// box lays itself out as it shows, and Qt's own placing trusts a screen
+// area that a window manager which is just starting announces empty, which
+// put the box's title bar above the screen.
+template <class Box>
+class PlacedBox final : public Box
+{
+public:
+    using Box::Box;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        Box::showEvent(event);
+        if (!event->spontaneous())
+            placeBox(this);
+    }
+};
+
 bool isKeyboardlessWayland()
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
@@ -72,7 +94,7 @@ QWidget *QtDialogs::parentForBox() const
 Dialogs::Answer QtDialogs::message(const QString &text, const QString &title, Icon icon,
                                    Buttons buttons)
 {
-    QMessageBox box(parentForBox());
+    PlacedBox<QMessageBox> box(parentForBox());
     box.setWindowTitle(title.isEmpty() ? kApplicationTitle : title);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
@@ -92,7 +114,7 @@ Dialogs::Answer QtDialogs::message(const QString &text, const QString &title, Ic
 
 QString QtDialogs::input(const QString &prompt)
 {
-    QInputDialog box(parentForBox());
+    PlacedBox<QInputDialog> box(parentForBox());
     box.setWindowTitle(kApplicationTitle);
     box.setInputMode(QInputDialog::TextInput);
     box.setLabelText(prompt);
