@@ -48,10 +48,10 @@ public:
     }
 };
 
-// A box that opens at its place (placeBox) once its size is settled: the
-// box lays itself out as it shows, and Qt's own placing trusts a screen
-// area that a window manager which is just starting announces empty, which
-// put the box's title bar above the screen.
+// A box that opens at its place (placeBox) once it has laid itself out as
+// it shows. Qt centres a box too, but leaves the place unmarked as asked
+// for, and under openbox on a busy machine the load error box at start
+// opened now and then at the screen's corner with its title bar above it.
 template <class Box>
 class PlacedBox final : public Box
 {
