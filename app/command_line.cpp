@@ -26,7 +26,7 @@ constexpr std::array kQtOptionsWithValue = {
     "title"sv, "session"sv, "style"sv, "stylesheet"sv, "display"sv, "name"sv, "visual"sv,
 };
 constexpr std::array kQtSwitches = {
-    "reverse"sv, "testability"sv, "widgetcount"sv, "dograb"sv, "nograb"sv,
+    "testability"sv, "widgetcount"sv, "dograb"sv, "nograb"sv,
 };
 // Options that carry their value after '='.
 constexpr std::array kQtJoinedOptions = {
@@ -90,6 +90,12 @@ CommandLine parseCommandLine(const std::vector<std::string_view> &arguments)
         std::string_view name = argument.substr(1);
         if (name.starts_with('-'))
             name.remove_prefix(1);
+        // Qt would mirror the windows, but their controls stand where the
+        // design puts them, measured from the left: half of each window
+        // would turn round and the other half not.
+        if (name == "reverse")
+            return refuse("option " + quoted(argument)
+                          + " is not offered: the windows are laid out left to right");
         if (isOneOf(kQtSwitches, name) || startsWithOneOf(kQtJoinedOptions, name))
             continue;
         if (!isOneOf(kQtOptionsWithValue, name))
@@ -114,8 +120,8 @@ std::string helpText()
            "  -h, --help     show this help and end\n"
            "      --version  show the version and end\n"
            "\n"
-           "Qt's own options, such as -platform NAME, -display DISPLAY and -reverse,\n"
-           "are handed on to Qt.\n";
+           "Qt's own options, such as -platform NAME and -display DISPLAY, are handed\n"
+           "on to Qt; -reverse is refused, the windows being laid out left to right.\n";
 }
 
 std::string versionText()

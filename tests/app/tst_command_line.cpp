@@ -50,7 +50,7 @@ void CommandLineTest::parse_data()
     QTest::newRow("--version") << QStringList{"--version"} << Action::ShowVersion << "" << none
                                << none;
     QTest::newRow("--version after Qt options")
-        << QStringList{"-reverse", "-platform", "xcb", "--version"} << Action::ShowVersion << ""
+        << QStringList{"-nograb", "-platform", "xcb", "--version"} << Action::ShowVersion << ""
         << "xcb" << none;
     QTest::newRow("the first request decides")
         << QStringList{"--version", "--help", "--bogus"} << Action::ShowVersion << "" << none
@@ -83,8 +83,19 @@ void CommandLineTest::parse_data()
         << QStringList{"--", "--help"} << Action::Refuse << "unexpected argument '--help'" << none
         << none;
     QTest::newRow("a Qt option without its value")
-        << QStringList{"-reverse", "-platform"} << Action::Refuse
+        << QStringList{"-nograb", "-platform"} << Action::Refuse
         << "option '-platform' needs a value" << none << none;
+
+    QTest::newRow("-reverse, which would mirror half of each window")
+        << QStringList{"-platform", "xcb", "-reverse"} << Action::Refuse
+        << "option '-reverse' is not offered: the windows are laid out left to right" << none
+        << none;
+    QTest::newRow("--reverse") << QStringList{"--reverse"} << Action::Refuse
+                               << "option '--reverse' is not offered: the windows are laid out "
+                                  "left to right"
+                               << none << none;
+    QTest::newRow("--help before -reverse decides")
+        << QStringList{"--help", "-reverse"} << Action::ShowHelp << "" << none << none;
 
     QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << Action::Run << ""
                                << "offscreen" << none;
@@ -98,7 +109,7 @@ void CommandLineTest::parse_data()
     QTest::newRow("a value that looks like an option")
         << QStringList{"-qwindowtitle", "--help"} << Action::Run << "" << none << none;
     QTest::newRow("Qt's switches and options with values")
-        << QStringList{"-reverse", "--testability", "-widgetcount", "-nograb", "-dograb",
+        << QStringList{"--testability", "-widgetcount", "-nograb", "-dograb",
                        "-geometry", "300x200+10+10", "-qwindowgeometry", "300x200",
                        "-title", "Love", "-qwindowtitle", "Love", "-icon", "heart.png",
                        "-qwindowicon", "heart.png", "-name", "love", "-visual", "32",
@@ -140,7 +151,8 @@ void CommandLineTest::helpListsTheOptions()
 {
     const QString help = QString::fromStdString(app::helpText());
     QVERIFY(help.startsWith(QStringLiteral("Usage: amberdoor [OPTION]...\n")));
-    for (const char *option : {"-h, --help", "--version", "-platform", "-display", "-reverse"})
+    for (const char *option :
+         {"-h, --help", "--version", "-platform", "-display", "-reverse is refused"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     QVERIFY(help.endsWith(QLatin1Char('\n')));
     QCOMPARE(QString::fromStdString(app::usageHint()),

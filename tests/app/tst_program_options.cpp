@@ -105,7 +105,7 @@ void ProgramOptionsTest::endsBeforeAnyWindow_data()
     QTest::newRow("-h where a window could open") << QStringList{"-h"} << offscreen << 0 << help
                                                   << "";
     QTest::newRow("--version after Qt's options")
-        << QStringList{"-platform", "xcb", "-reverse", "--version"} << QStringList{} << 0
+        << QStringList{"-platform", "xcb", "-nograb", "--version"} << QStringList{} << 0
         << version << "";
     QTest::newRow("an unknown option")
         << QStringList{"--bogus"} << offscreen << 2 << ""
@@ -113,6 +113,9 @@ void ProgramOptionsTest::endsBeforeAnyWindow_data()
     QTest::newRow("an unknown option without a display")
         << QStringList{"-x"} << QStringList{} << 2 << ""
         << "amberdoor: unknown option '-x'\n" + hint;
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << offscreen << 2 << ""
+                              << "amberdoor: option '-reverse' is not offered: the windows are "
+                                 "laid out left to right\n" + hint;
     QTest::newRow("an argument") << QStringList{"Kamiv"} << offscreen << 2 << ""
                                  << "amberdoor: unexpected argument 'Kamiv'\n" + hint;
     QTest::newRow("a Qt option without its value")
@@ -137,7 +140,7 @@ void ProgramOptionsTest::endsBeforeAnyWindow_data()
         << QStringList{} << QStringList{"DISPLAY=127.0.0.1:" + number} << 1 << ""
         << cannotReach(QStringLiteral("the X server at '127.0.0.1:%1'").arg(number));
     QTest::newRow("-display nobody serves")
-        << QStringList{"-reverse", "-display", unservedX11Display()} << QStringList{} << 1 << ""
+        << QStringList{"-nograb", "-display", unservedX11Display()} << QStringList{} << 1 << ""
         << cannotReach(x11);
     QTest::newRow("a Wayland compositor that is not there")
         << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland",
@@ -187,7 +190,7 @@ void ProgramOptionsTest::qtOptionsReachQt_data()
 
     QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << QStringList{};
     QTest::newRow("--platform and more of Qt's options")
-        << QStringList{"--platform", "offscreen", "-reverse", "-style", "fusion",
+        << QStringList{"--platform", "offscreen", "-nograb", "-style", "fusion",
                        "-qwindowtitle", "Love"}
         << QStringList{};
     QTest::newRow("-platform over QT_QPA_PLATFORM")

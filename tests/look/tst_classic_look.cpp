@@ -27,6 +27,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void ownStyleAndColoursWin();
+    void windowsAreLaidOutLeftToRight();
     void darkSchemeChangesNoWindow();
     void calculateButtonFaceIsFlat();
     void frameInsidesAreFlat_data();
@@ -132,6 +133,9 @@ void ClassicLookTest::initTestCase()
     // A platform theme gives the tooltips their palette before the program
     // sets its look, as a dark desktop does.
     QToolTip::setPalette(darkScheme());
+    // A translation into a language that reads from right to left turns
+    // the application's layout round before the program sets its look.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     platform::applyClassicLook();
     m_windows = std::make_unique<FixedWindows>();
     QVERIFY(m_windows->exposed());
@@ -171,6 +175,16 @@ void ClassicLookTest::ownStyleAndColoursWin()
     // Tooltips, which keep a palette of their own, too: pale yellow.
     QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 255, 225));
     QCOMPARE(QToolTip::palette().color(QPalette::ToolTipText), QColor(0, 0, 0));
+}
+
+void ClassicLookTest::windowsAreLaidOutLeftToRight()
+{
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    for (QWidget *shown : m_windows->windows()) {
+        QVERIFY2(shown->isLeftToRight(), shown->metaObject()->className());
+        for (const QWidget *control : shown->findChildren<QWidget *>())
+            QVERIFY2(control->isLeftToRight(), qPrintable(control->objectName()));
+    }
 }
 
 void ClassicLookTest::darkSchemeChangesNoWindow()

@@ -1,5 +1,6 @@
 #include "ui/platform/dialogs/qt_dialogs.h"
 
+#include "ui/platform/dialogs/box_place.h"
 #include "ui/platform/dialogs/long_text_window.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <limits>
@@ -62,6 +64,25 @@ public:
     }
 };
 
+// A box that opens at its place (placeBox) once it has laid itself out as
+// it shows. Qt centres a box too, but leaves the place unmarked as asked
+// for, and under openbox on a busy machine the load error box at start
+// opened now and then at the screen's corner with its title bar above it.
+template <class Box>
+class PlacedBox final : public Box
+{
+public:
+    using Box::Box;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        Box::showEvent(event);
+        if (!event->spontaneous())
+            placeBox(this);
+    }
+};
+
 bool isKeyboardlessWayland()
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
@@ -89,7 +110,7 @@ QWidget *QtDialogs::parentForBox() const
 Dialogs::Answer QtDialogs::message(const QString &text, const QString &title, Icon icon,
                                    Buttons buttons)
 {
-    QMessageBox box(parentForBox());
+    PlacedBox<QMessageBox> box(parentForBox());
     box.setWindowTitle(title.isEmpty() ? kApplicationTitle : title);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
@@ -111,7 +132,7 @@ Dialogs::Answer QtDialogs::message(const QString &text, const QString &title, Ic
 
 QString QtDialogs::input(const QString &prompt)
 {
-    QInputDialog box(parentForBox());
+    PlacedBox<QInputDialog> box(parentForBox());
     box.setWindowTitle(kApplicationTitle);
     box.setInputMode(QInputDialog::TextInput);
     box.setLabelText(prompt);

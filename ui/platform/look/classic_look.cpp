@@ -4,6 +4,7 @@
 #include "ui/platform/look/fonts.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -42,6 +43,11 @@ QPalette classicPalette()
     return palette;
 }
 
+void declineDesktopLooks()
+{
+    QGuiApplication::setDesktopSettingsAware(false);
+}
+
 void applyClassicLook()
 {
     registerFontSubstitutions();
@@ -52,6 +58,9 @@ void applyClassicLook()
     QApplication::setFont(defaultFont());
     // Tooltips keep a palette of their own, which a platform theme sets.
     QToolTip::setPalette(classicPalette());
+    // Every window is laid out left to right, in twips from its left edge,
+    // whatever language the desktop reads in.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 } // namespace platform

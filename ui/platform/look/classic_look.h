@@ -16,6 +16,13 @@ namespace platform {
 // designed faces to the ones installed (registerFontSubstitutions).
 void applyClassicLook();
 
+// Call before the QApplication is made: the program then takes no fonts,
+// colours or icons from the desktop's platform theme. A theme such as
+// qt6ct sets the application's font once the event loop runs, after
+// applyClassicLook, and menus, message and input boxes and tooltips would
+// grow in the desktop's face; with this the theme leaves the program alone.
+void declineDesktopLooks();
+
 // The classic light colours in every role and every state. Each window sets
 // it as its own palette, so that its looks depend on nothing else.
 QPalette classicPalette();

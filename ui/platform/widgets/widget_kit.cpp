@@ -129,6 +129,7 @@ void setUpFixedWindow(QWidget *window, const QString &caption, const QString &ic
     if (buttons == TitleBarButtons::MinimiseAndClose)
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
+    askForTitleBarButtons(window, buttons);
     // The window's looks come from the program alone, never from the
     // desktop's colour scheme.
     window->setPalette(classicPalette());

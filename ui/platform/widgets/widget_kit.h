@@ -3,6 +3,7 @@
 #include "ui/platform/look/colors.h"
 #include "ui/platform/look/fonts.h"
 #include "ui/platform/widgets/label.h"
+#include "ui/platform/widgets/title_bar_hints.h"
 #include "ui/platform/look/twips.h"
 
 #include <QFont>
@@ -91,8 +92,6 @@ PictureBox *addPicture(QWidget *parent, const QString &name, const QString &pict
 // A line in the window-text colour filling the rectangle, which is one
 // pixel (15 twips) high; a separator to assistive technology.
 QFrame *addLine(QWidget *parent, const QString &name, const TwipsRect &place, const Look &look);
-
-enum class TitleBarButtons { Close, MinimiseAndClose };
 
 // A window of fixed size: a title bar with its icon, caption and the given
 // buttons, never a maximise button. It wears the classic colours.

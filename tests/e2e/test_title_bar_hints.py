@@ -1,0 +1,93 @@
+"""What each window asks of the X window manager: the main window a
+minimise and a close box, About, Logic and the story window a close box
+only; none can be maximised or resized, their smallest and largest sizes
+being their size. Read from the windows' _MOTIF_WM_HINTS and
+WM_NORMAL_HINTS, as a window manager reads them."""
+
+import sys
+
+import accessible_tree as tree
+import desktop
+from test_wayland import press_to_open_a_modal_window, showing_buttons
+from test_window_manager import Screen
+
+LOGIC_TITLE = "." * 41 + "Rar Izara Vozudor" + "." * 41
+STORY_TITLE = "Your Zaroro ZareVuvur !!!!!!!!!!!!!!!"
+
+# Motif: hints given for functions and decorations; the functions move (4),
+# minimise (8) and close (32); the decorations border (2), title (8), window
+# menu (16) and minimise button (32). No resize (2), maximise (16), resize
+# handles (4) or maximise button (64).
+CLOSE_ONLY = [3, 4 | 32, 2 | 8 | 16, 0, 0]
+MINIMISE_AND_CLOSE = [3, 4 | 8 | 32, 2 | 8 | 16 | 32, 0, 0]
+# WM_NORMAL_HINTS: the flags for a smallest (16) and a largest size (32).
+MIN_SIZE, MAX_SIZE = 16, 32
+
+
+def check_hints(screen, program, title, motif):
+    window_id = program.window(title)
+    found = screen.property(window_id, "_MOTIF_WM_HINTS")
+    assert found == motif, f"{title!r}: _MOTIF_WM_HINTS {found}, not {motif}"
+    normal = screen.property(window_id, "WM_NORMAL_HINTS")
+    assert normal is not None, f"{title!r}: no WM_NORMAL_HINTS"
+    flags, smallest, largest = normal[0], normal[5:7], normal[7:9]
+    assert flags & MIN_SIZE and flags & MAX_SIZE, f"{title!r}: WM_NORMAL_HINTS flags {flags}"
+    geometry = screen.x.create_resource_object("window", window_id).get_geometry()
+    size = [geometry.width, geometry.height]
+    assert smallest == largest == size, \
+        f"{title!r}: smallest {smallest}, largest {largest}, size {size}"
+    print(f"{title[:24]!r}: Motif {found}, fixed at {size[0]}x{size[1]}")
+
+
+def closes(app, window, button):
+    tree.press(desktop.find_one(window, role="push button", name=button))
+    desktop.wait_for(lambda: not tree.is_showing(window), 10, what=f"{window.name!r} to close")
+
+
+def open_story(app, window):
+    press_to_open_a_modal_window(
+        desktop.find_one(window, role="menu item", name="Zaroro ZareVuvur"))
+    tree.press(desktop.wait_for(lambda: showing_buttons(app, "OK"), 10,
+                                what="the opening message's OK")[0])
+    for answer in ("Kamiv", "India", "lovely", "she", "Ravi", "cool", "Rome"):
+        field = desktop.wait_for(lambda: [node for node in desktop.find(app, role="text")
+                                          if tree.is_showing(node)
+                                          and tree.window_of(node).name != "The Amberdoor"],
+                                 10, what="an input box")[0]
+        tree.set_text(field, answer)
+        tree.press(desktop.wait_for(lambda: showing_buttons(app, "OK"), 10,
+                                    what="the input box's OK")[0])
+        desktop.wait_for(lambda: not tree.is_showing(field), 10, what="the box to close")
+    return tree.window_named(app, STORY_TITLE)
+
+
+def main(binary):
+    screen = Screen()
+    program = desktop.Program(binary)
+    try:
+        app = program.accessible()
+        window = tree.main_window(app)
+        check_hints(screen, program, "The Amberdoor", MINIMISE_AND_CLOSE)
+
+        press_to_open_a_modal_window(
+            desktop.find_one(window, role="menu item", name="About Amberdoor"))
+        about = tree.window_named(app, "About: Amberdoor.")
+        check_hints(screen, program, "About: Amberdoor.", CLOSE_ONLY)
+        closes(app, about, "OK")
+
+        press_to_open_a_modal_window(desktop.find_one(window, role="menu item", name="Logic"))
+        logic = tree.window_named(app, LOGIC_TITLE)
+        check_hints(screen, program, LOGIC_TITLE, CLOSE_ONLY)
+        closes(app, logic, "<<<<<<<<<<DONE>>>>>>>>>>")
+
+        story = open_story(app, window)
+        check_hints(screen, program, STORY_TITLE, CLOSE_ONLY)
+        closes(app, story, "Suggested Treatment: Click Here!!!!!!")
+        assert program.process.poll() is None, "the program ended"
+    finally:
+        program.stop()
+        screen.close()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
