@@ -11,8 +11,12 @@ import desktop
 from test_wayland import press_to_open_a_modal_window, showing_buttons
 from test_window_manager import Screen
 
+# The windows' titles on the X server, and the plain words that the
+# accessibility tree names them by.
 LOGIC_TITLE = "." * 41 + "Rar Izara Vozudor" + "." * 41
+LOGIC_NAME = "Rar Izara Vozudor"
 STORY_TITLE = "Your Zaroro ZareVuvur !!!!!!!!!!!!!!!"
+STORY_NAME = "Your Zaroro ZareVuvur"
 
 # Motif: hints given for functions and decorations; the functions move (4),
 # minimise (8) and close (32); the decorations border (2), title (8), window
@@ -58,7 +62,7 @@ def open_story(app, window):
         tree.press(desktop.wait_for(lambda: showing_buttons(app, "OK"), 10,
                                     what="the input box's OK")[0])
         desktop.wait_for(lambda: not tree.is_showing(field), 10, what="the box to close")
-    return tree.window_named(app, STORY_TITLE)
+    return tree.window_named(app, STORY_NAME)
 
 
 def main(binary):
@@ -76,13 +80,13 @@ def main(binary):
         closes(app, about, "OK")
 
         press_to_open_a_modal_window(desktop.find_one(window, role="menu item", name="Logic"))
-        logic = tree.window_named(app, LOGIC_TITLE)
+        logic = tree.window_named(app, LOGIC_NAME)
         check_hints(screen, program, LOGIC_TITLE, CLOSE_ONLY)
-        closes(app, logic, "<<<<<<<<<<DONE>>>>>>>>>>")
+        closes(app, logic, "DONE")
 
         story = open_story(app, window)
         check_hints(screen, program, STORY_TITLE, CLOSE_ONLY)
-        closes(app, story, "Suggested Treatment: Click Here!!!!!!")
+        closes(app, story, "Suggested Treatment: Click Here")
         assert program.process.poll() is None, "the program ended"
     finally:
         program.stop()
