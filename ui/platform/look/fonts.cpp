@@ -85,6 +85,11 @@ int standInStretch(const QString &family)
     return 100;
 }
 
+bool hasCapitalsOnly(const QString &family)
+{
+    return family == face::kFelixTitling;
+}
+
 QFont makeFont(const QString &family, qreal points, unsigned style)
 {
     // Only the one face: Qt looks up the fallbacks for the characters a face
@@ -96,6 +101,8 @@ QFont makeFont(const QString &family, qreal points, unsigned style)
     font.setBold(style & Bold);
     font.setItalic(style & Italic);
     font.setUnderline(style & Underline);
+    if (hasCapitalsOnly(family))
+        font.setCapitalization(QFont::AllUppercase);
     return font;
 }
 
