@@ -149,11 +149,12 @@ PictureBox *addPicture(QWidget *parent, const QString &name, const QString &pict
 
 QFrame *addLine(QWidget *parent, const QString &name, const TwipsRect &rect, const Look &look)
 {
+    // Filled rather than drawn with a pen, so that it covers its pixel row
+    // at any pixel density: a one-pixel pen line along the row's top edge
+    // covers only half of it at twice the density.
     auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(1);
-    setForeColor(line, systemOrFixedColor(color::kWindowText));
+    line->setFrameShape(QFrame::NoFrame);
+    setBackColor(line, systemOrFixedColor(color::kWindowText));
     setUpControl(line, name, rect, look);
     return line;
 }
