@@ -149,6 +149,12 @@ void Form1LayoutTest::looksAtFirstShow()
     QAccessibleInterface *heading = QAccessible::queryAccessibleInterface(f.c().lblhead);
     QVERIFY(heading);
     QCOMPARE(heading->text(QAccessible::Name), QStringLiteral("Love Calculator"));
+    // In capitals, at the 12 points it was designed at, it fits the width
+    // its box was designed with.
+    QFont designed = f.c().lblhead->font();
+    designed.setPointSizeF(12);
+    QVERIFY(QFontMetrics(designed).horizontalAdvance(f.c().lblhead->text())
+            <= platform::twipsToPixels(1905));
     QCOMPARE(f.c().lblhead->palette().color(QPalette::WindowText), platform::paletteColor(4));
     QCOMPARE(f.c().lblclk->palette().color(QPalette::WindowText), platform::paletteColor(4));
     QCOMPARE(f.c().Command1->palette().color(QPalette::Button), platform::paletteColor(3));
