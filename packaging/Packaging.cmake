@@ -120,6 +120,18 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 list(JOIN AMBERDOOR_RUNTIME_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 list(JOIN AMBERDOOR_RUNTIME_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 
+# cpack dates the archive and every file in it by SOURCE_DATE_EPOCH, so two
+# packages of one source are the same byte for byte: the source's own date
+# when the builder gives none (packaging/SourceDate.cmake).
+if(DEFINED AMBERDOOR_SOURCE_DATE_EPOCH)
+  set(CPACK_PROJECT_CONFIG_FILE ${_generated_dir}/CPackSourceDate.cmake)
+  file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} @ONLY CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} @AMBERDOOR_SOURCE_DATE_EPOCH@)
+endif()
+]])
+endif()
+
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 

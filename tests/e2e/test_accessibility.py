@@ -81,6 +81,13 @@ def every_reachable_control_is_named(window, expected):
     assert not tree.unnamed(window), tree.unnamed(window)
 
 
+def heading_reads_as_written(window):
+    """Drawn in capitals, the heading is read as its text is written."""
+    heading = desktop.find_one(window, role="label", name="Love Calculator")
+    assert tree.is_showing(heading), "the heading does not show"
+    assert not desktop.find(window, role="label", name="LOVE CALCULATOR")
+
+
 def pictures_say_what_they_show(window):
     faces = [node.name for node in desktop.find(window, role="image") if node.name in MOODS]
     assert faces == MOODS, faces
@@ -211,6 +218,7 @@ def main(binary, out_dir):
         controls_say_what_they_are(window, REACHABLE_WHILE_CLOSED)
         every_reachable_control_is_named(window, REACHABLE_WHILE_CLOSED)
         knocking_opens_the_frame(window)
+        heading_reads_as_written(window)
         controls_say_what_they_are(window, REACHABLE)
         every_reachable_control_is_named(window, REACHABLE)
         pictures_say_what_they_show(window)

@@ -3,11 +3,14 @@
 
 #include "assets/assets.h"
 #include "ui/platform/look/classic_look.h"
+#include "ui/platform/look/colors.h"
 #include "ui/platform/look/fonts.h"
 #include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/time/timer.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
 #include <QSvgRenderer>
@@ -75,6 +78,8 @@ private slots:
     void layoutIsTheSameAsAtNormalDensity();
     void picturesAreSharp_data();
     void picturesAreSharp();
+    void linesFillTheirPixelRows_data();
+    void linesFillTheirPixelRows();
 };
 
 void HiDpiTest::initTestCase()
@@ -181,6 +186,68 @@ void HiDpiTest::picturesAreSharp()
     // The measure tells the two apart for this picture.
     QVERIFY2(differingShare(sharp, enlarged) >= kEnlargedShare,
              qPrintable(QString::number(differingShare(sharp, enlarged))));
+}
+
+void HiDpiTest::linesFillTheirPixelRows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("line");
+
+    // The menu bar's last row, under the menu items and beyond them.
+    QTest::newRow("under the menu bar") << "Form1" << "menu bar";
+    QTest::newRow("main window's Line1") << "Form1" << "Line1";
+    QTest::newRow("About's Line1") << "Form2" << "Line1";
+}
+
+void HiDpiTest::linesFillTheirPixelRows()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, line);
+
+    FixedWindows fixed;
+    QVERIFY(fixed.exposed());
+    QWidget *shown = nullptr;
+    for (QWidget *candidate : fixed.windows()) {
+        if (QLatin1String(candidate->metaObject()->className()) == window)
+            shown = candidate;
+    }
+    QVERIFY(shown);
+
+    // The one-pixel row, in the window's pixels, and its colour.
+    QRect row;
+    QColor colour;
+    if (line == QLatin1String("menu bar")) {
+        auto *bar = shown->findChild<QMenuBar *>();
+        QVERIFY(bar);
+        row = QRect(bar->mapTo(shown, QPoint(0, bar->height() - 1)), QSize(bar->width(), 1));
+        colour = bar->palette().color(QPalette::Dark);
+    } else {
+        auto *frame = shown->findChild<QFrame *>(line);
+        QVERIFY(frame);
+        QCOMPARE(frame->height(), 1);
+        row = QRect(frame->mapTo(shown, QPoint(0, 0)), frame->size());
+        // Lines are in the window-text colour.
+        colour = platform::systemOrFixedColor(platform::color::kWindowText);
+    }
+
+    // Both of its device pixel rows in the line's colour, all along; the
+    // device rows just above and below it not, but where another control's
+    // border crosses them.
+    const QImage image = shown->grab().toImage();
+    const int top = int(row.top() * kScale);
+    const int left = int(row.left() * kScale);
+    const int width = int(row.width() * kScale);
+    QStringList faults;
+    for (int y = top - 1; y <= top + int(kScale); ++y) {
+        int coloured = 0;
+        for (int x = left; x < left + width; ++x)
+            coloured += image.pixelColor(x, y) == colour;
+        const bool inside = y >= top && y < top + int(kScale);
+        if (inside ? coloured < width : coloured > width / 10)
+            faults << QStringLiteral("device row %1: %2 of %3 pixels in the line's colour")
+                          .arg(y).arg(coloured).arg(width);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 // Started with --print-layout, the program prints the layout lines of the

@@ -1,5 +1,7 @@
 #include "shown_text.h"
 
+#include "ui/platform/widgets/label.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -32,28 +34,30 @@ QString describe(const QRect &r)
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// The pixels that drawing the text with the control's font in the rectangle
-// covers, in the control's coordinates, at the control's pixel density.
-QRect inkOf(const QWidget *control, const QFont &font, const QRect &rect, int flags,
-            const QString &text)
+// A pixel counts as covered by a glyph when the glyph covers an eighth of
+// it or more: the faintest edge of a smoothed letter is not missed when it
+// is cut off.
+constexpr int kCoveredAlpha = 32;
+
+// The pixels that drawing a text covers: every pixel a glyph touches, and
+// those it covers.
+struct Ink
 {
-    const qreal density = control->devicePixelRatioF();
-    QImage canvas(control->size() * density, QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(density);
-    canvas.setDotsPerMeterX(qRound(control->logicalDpiX() / 0.0254));
-    canvas.setDotsPerMeterY(qRound(control->logicalDpiY() / 0.0254));
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(rect, flags, text);
-    }
+    QRect touched;
+    QRect covered;
+    // The covered pixels to the device pixel.
+    QRectF coveredExactly;
+};
+
+// The bounds of the canvas's pixels whose alpha is above the given one, in
+// device pixels.
+QRect deviceBoundsAbove(const QImage &canvas, int alpha)
+{
     int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
     for (int y = 0; y < canvas.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
         for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(row[x]) == 0)
+            if (qAlpha(row[x]) <= alpha)
                 continue;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -63,12 +67,54 @@ QRect inkOf(const QWidget *control, const QFont &font, const QRect &rect, int fl
     }
     if (right < 0)
         return {};
-    // Device pixels back to the control's pixels, rounded outwards.
-    const int x0 = int(std::floor(left / density));
-    const int y0 = int(std::floor(top / density));
-    const int x1 = int(std::ceil((right + 1) / density));
-    const int y1 = int(std::ceil((bottom + 1) / density));
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Device pixels back to logical ones, rounded outwards.
+QRect logical(const QRect &device, qreal density)
+{
+    if (device.isEmpty())
+        return {};
+    const int x0 = int(std::floor(device.left() / density));
+    const int y0 = int(std::floor(device.top() / density));
+    const int x1 = int(std::ceil((device.right() + 1) / density));
+    const int y1 = int(std::ceil((device.bottom() + 1) / density));
     return QRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// The pixels that drawing the text with the control's font in the rectangle
+// covers, in the control's coordinates, at the control's pixel density. The
+// canvas reaches a line's height beyond the control on every side, so that
+// glyphs that lean out of the control are seen whole rather than cut off at
+// its edge.
+Ink inkOf(const QWidget *control, const QFont &font, const QRect &rect, int flags,
+          const QString &text)
+{
+    const qreal density = control->devicePixelRatioF();
+    const int border = QFontMetrics(font, control).height();
+    const QSize size = control->size() + QSize(2 * border, 2 * border);
+    QImage canvas(size * density, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(density);
+    canvas.setDotsPerMeterX(qRound(control->logicalDpiX() / 0.0254));
+    canvas.setDotsPerMeterY(qRound(control->logicalDpiY() / 0.0254));
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(rect.translated(border, border), flags, text);
+    }
+    const QRect touched = deviceBoundsAbove(canvas, 0);
+    const QRect covered = deviceBoundsAbove(canvas, kCoveredAlpha - 1);
+    const auto back = [border](const QRect &r) {
+        return r.isEmpty() ? r : r.translated(-border, -border);
+    };
+    const QRectF exactly = covered.isEmpty()
+                               ? QRectF()
+                               : QRectF(QRectF(covered).topLeft() / density,
+                                        QRectF(covered).size() / density)
+                                     .translated(-border, -border);
+    return {back(logical(touched, density)), back(logical(covered, density)), exactly};
 }
 
 QRect inWindow(const QWidget *control, const QWidget *window, const QRect &rect)
@@ -106,12 +152,20 @@ QRect labelRoom(const QLabel *label)
 
 ShownText labelText(QLabel *label, QWidget *window)
 {
-    const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
-                      | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
+                | (label->wordWrap() ? Qt::TextWordWrap : 0);
     const QRect room = labelRoom(label);
+    // The program's labels draw their text further in where its letters
+    // lean out.
+    QRect drawn = room;
+    if (auto *own = qobject_cast<platform::Label *>(label)) {
+        drawn = own->textRect();
+        flags = own->textFlags();
+    }
+    const Ink ink = inkOf(label, label->font(), drawn, flags, label->text());
     return {label, label->text(), room,
-            label->fontMetrics().boundingRect(room, flags, label->text()),
-            inWindow(label, window, inkOf(label, label->font(), room, flags, label->text()))};
+            label->fontMetrics().boundingRect(drawn, flags, label->text()),
+            inWindow(label, window, ink.touched), inWindow(label, window, ink.covered)};
 }
 
 ShownText buttonText(QPushButton *button, QWidget *window)
@@ -125,9 +179,19 @@ ShownText buttonText(QPushButton *button, QWidget *window)
         option.features |= QStyleOptionButton::DefaultButton;
     const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    // The style draws the focus rectangle's dotted line on the edge of this
+    // rectangle, one pixel wide.
+    const QRect insideFocus =
+        button->focusPolicy() & Qt::TabFocus
+            ? button->style()
+                  ->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button)
+                  .adjusted(1, 1, -1, -1)
+            : QRect();
+    const Ink ink = inkOf(button, button->font(), room, flags, button->text());
     return {button, button->text(), room,
             button->fontMetrics().boundingRect(room, flags, button->text()),
-            inWindow(button, window, inkOf(button, button->font(), room, flags, button->text()))};
+            inWindow(button, window, ink.touched), inWindow(button, window, ink.covered),
+            ink.coveredExactly, insideFocus};
 }
 
 QStyleOptionGroupBox frameOption(const QGroupBox *frame)
@@ -172,8 +236,9 @@ ShownText frameText(QGroupBox *frame, QWidget *window)
                        QSize(metrics.size(Qt::TextShowMnemonic, frame->title() + u' ').width(),
                              metrics.height()));
     const int flags = Qt::TextShowMnemonic | Qt::AlignHCenter | int(frame->alignment());
-    return {frame, frame->title(), room, needed,
-            inWindow(frame, window, inkOf(frame, frame->font(), caption, flags, frame->title()))};
+    const Ink ink = inkOf(frame, frame->font(), caption, flags, frame->title());
+    return {frame, frame->title(), room, needed, inWindow(frame, window, ink.touched),
+            inWindow(frame, window, ink.covered)};
 }
 
 QList<ShownText> listTexts(QComboBox *list, QWidget *window)
@@ -191,10 +256,10 @@ QList<ShownText> listTexts(QComboBox *list, QWidget *window)
     QList<ShownText> texts;
     for (int i = 0; i < list->count(); ++i) {
         const QString entry = list->itemText(i);
-        const QRect ink = i == list->currentIndex()
-                              ? inWindow(list, window, inkOf(list, list->font(), room, flags, entry))
-                              : QRect();
-        texts.append({list, entry, room, list->fontMetrics().boundingRect(room, flags, entry), ink});
+        const Ink ink = i == list->currentIndex() ? inkOf(list, list->font(), room, flags, entry)
+                                                  : Ink();
+        texts.append({list, entry, room, list->fontMetrics().boundingRect(room, flags, entry),
+                      inWindow(list, window, ink.touched), inWindow(list, window, ink.covered)});
     }
     return texts;
 }
@@ -214,8 +279,9 @@ ShownText boxText(QLineEdit *box, QWidget *window)
                            .marginsRemoved(box->textMargins())
                            .adjusted(2, 1, -2, -1);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    const Ink ink = inkOf(box, box->font(), room, flags, box->text());
     return {box, box->text(), room, box->fontMetrics().boundingRect(room, flags, box->text()),
-            inWindow(box, window, inkOf(box, box->font(), room, flags, box->text()))};
+            inWindow(box, window, ink.touched), inWindow(box, window, ink.covered)};
 }
 
 QList<ShownText> textsOf(QWidget *control, QWidget *window)
@@ -262,10 +328,14 @@ QList<QRect> coverOf(QWidget *control, QWidget *window)
         return {control->geometry()};
     QList<QRect> cover;
     if (qobject_cast<QLabel *>(control) || qobject_cast<QGroupBox *>(control)) {
+        // Glyphs that lean out of the control are cut off at its edge.
         for (const ShownText &shown : textsOf(control, window)) {
-            if (!shown.ink.isEmpty())
-                cover.append(QRect(control->parentWidget()->mapFrom(window, shown.ink.topLeft()),
-                                   shown.ink.size()));
+            const QRect ink =
+                QRect(control->parentWidget()->mapFrom(window, shown.ink.topLeft()),
+                      shown.ink.size())
+                & control->geometry();
+            if (!ink.isEmpty())
+                cover.append(ink);
         }
         if (auto *frame = qobject_cast<QGroupBox *>(control))
             cover.append(frameLineSides(frame));
@@ -345,6 +415,21 @@ QStringList textFaults(QWidget *control)
         }
         if (shown.ink.isEmpty())
             continue;
+        const QRect ink(control->mapFrom(window, shown.coveredInk.topLeft()),
+                        shown.coveredInk.size());
+        if (!shown.room.contains(ink)) {
+            faults << QStringLiteral("%1: glyphs at %2 reach out of its room %3")
+                          .arg(what, describe(ink), describe(shown.room));
+        }
+        // A device pixel at least between the glyphs and the dotted line.
+        const qreal gap = 1 / control->devicePixelRatioF();
+        if (!shown.insideFocus.isNull()
+            && !QRectF(shown.insideFocus).adjusted(gap, gap, -gap, -gap).contains(
+                shown.coveredInControl)) {
+            faults << QStringLiteral("%1: glyphs at %2 touch the focus rectangle, whose line"
+                                     " runs around %3")
+                          .arg(what, describe(ink), describe(shown.insideFocus));
+        }
         for (QWidget *other : controlsInFront(control)) {
             for (const QRect &cover : coverOf(other, window)) {
                 const QRect hidden =

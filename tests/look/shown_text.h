@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -18,10 +19,20 @@ struct ShownText
     // there, in the control's coordinates.
     QRect room;
     QRect needed;
-    // The pixels the glyphs cover on screen, in the window's coordinates;
-    // empty for a text that is not drawn right now (a list entry that is
-    // not the chosen one).
+    // The pixels the glyphs touch, in the window's coordinates, wherever
+    // they reach: an italic letter that leans out of its room, or out of
+    // its control, counts whole; empty for a text that is not drawn right
+    // now (a list entry that is not the chosen one).
     QRect ink;
+    // The same for the pixels the glyphs cover by an eighth or more: the
+    // faintest edge of a smoothed letter is not missed where it is cut off.
+    QRect coveredInk;
+    // The covered pixels to the device pixel, in the control's coordinates.
+    QRectF coveredInControl = {};
+    // For a control that draws a dotted focus rectangle around its text
+    // (a button that takes the focus), the inside of that rectangle's line,
+    // in the control's coordinates; empty for others.
+    QRect insideFocus = {};
 };
 
 // Every text that the visible controls of the window show or can show.
@@ -34,7 +45,9 @@ QWidget *controlAt(QWidget *window, const QString &path);
 
 // What is wrong with how the control shows its texts, one line per fault,
 // none when every text is whole: a text needs more room than its control
-// gives it; a control in front (a sibling, a sibling of a container, or a
-// child) covers some of its glyphs; a control inside a frame reaches over
-// the frame's border or its caption.
+// gives it; its glyphs reach out of that room (over a label's border, or
+// clipped at the control's edge, as an italic letter's overhang can be) or
+// touch the focus rectangle drawn around them; a control in front (a
+// sibling, a sibling of a container, or a child) covers some of its glyphs;
+// a control inside a frame reaches over the frame's border or its caption.
 QStringList textFaults(QWidget *control);

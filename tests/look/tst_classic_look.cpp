@@ -3,6 +3,7 @@
 
 #include "assets/assets.h"
 #include "ui/platform/look/classic_look.h"
+#include "ui/platform/look/classic_style.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -164,7 +165,10 @@ QGroupBox *ClassicLookTest::frame(const QString &windowName, const QString &fram
 void ClassicLookTest::ownStyleAndColoursWin()
 {
     QCOMPARE(qgetenv("QT_STYLE_OVERRIDE").toLower(), QByteArray("fusion"));
-    QCOMPARE(QApplication::style()->name(), QStringLiteral("windows"));
+    // Qt's Windows style, under the program's own touches.
+    auto *style = qobject_cast<platform::ClassicStyle *>(QApplication::style());
+    QVERIFY(style);
+    QCOMPARE(style->baseStyle()->name(), QStringLiteral("windows"));
     QCOMPARE(QApplication::palette(), platform::classicPalette());
     const QPalette classic = platform::classicPalette();
     QCOMPARE(classic.color(QPalette::Window), QColor(192, 192, 192));

@@ -12,6 +12,7 @@
 #include "ui/platform/time/timer.h"
 #include "ui/platform/look/twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
@@ -146,6 +147,18 @@ void Form1LayoutTest::looksAtFirstShow()
     QVERIFY(f.c().lblhead->font().bold());
     QCOMPARE(f.c().lblhead->font().family(),
              platform::installedFace(QStringLiteral("Felix Titling")));
+    // The titling face has capitals only: its stand-in draws the heading in
+    // capitals too, while assistive technology reads the text as written.
+    QCOMPARE(f.c().lblhead->font().capitalization(), QFont::AllUppercase);
+    QAccessibleInterface *heading = QAccessible::queryAccessibleInterface(f.c().lblhead);
+    QVERIFY(heading);
+    QCOMPARE(heading->text(QAccessible::Name), QStringLiteral("Love Calculator"));
+    // In capitals, at the 12 points it was designed at, it fits the width
+    // its box was designed with.
+    QFont designed = f.c().lblhead->font();
+    designed.setPointSizeF(12);
+    QVERIFY(QFontMetrics(designed).horizontalAdvance(f.c().lblhead->text())
+            <= platform::twipsToPixels(1905));
     QCOMPARE(f.c().lblhead->palette().color(QPalette::WindowText), platform::paletteColor(4));
     QCOMPARE(f.c().lblclk->palette().color(QPalette::WindowText), platform::paletteColor(4));
     QCOMPARE(f.c().Command1->palette().color(QPalette::Button), platform::paletteColor(3));

@@ -6,10 +6,13 @@ each once and none it does not need; unpacked, it holds a program that
 starts and the files around it in their conventional places."""
 
 import argparse
+import io
 import os
 import re
+import struct
 import subprocess
 import sys
+import tarfile
 import tempfile
 import time
 import unittest
@@ -63,6 +66,23 @@ def substitute_font_families(source_dir):
     return sorted(named - replaced)
 
 
+def ar_members(path):
+    """(name, modification time) of each member of an ar archive, as a .deb
+    is."""
+    data = Path(path).read_bytes()
+    if not data.startswith(b"!<arch>\n"):
+        raise AssertionError(f"{path} is not an ar archive")
+    members = []
+    offset = 8
+    while offset < len(data):
+        header = data[offset:offset + 60]
+        name = header[0:16].decode().strip().rstrip("/")
+        size = int(header[48:58].decode())
+        members.append((name, int(header[16:28].decode()), data[offset + 60:offset + 60 + size]))
+        offset += 60 + size + size % 2
+    return members
+
+
 def font_files(family):
     return [name.rstrip(":") for name in run("fc-list", family, "file").stdout.split()]
 
@@ -70,15 +90,24 @@ def font_files(family):
 class DebianPackage(unittest.TestCase, InstalledTreeChecks):
 
     @classmethod
-    def setUpClass(cls):
-        cls.scratch = tempfile.TemporaryDirectory(prefix="amberdoor-deb-")
-        out = Path(cls.scratch.name)
+    def pack(cls, folder):
+        """Makes the package into the scratch folder's subfolder and returns
+        the paths of what cpack made there. The package's dates come from
+        the project, not from the one who packs."""
         build = Path(ARGS.build_dir)
         env = dict(os.environ)
         env.pop("DESTDIR", None)
-        run(ARGS.cpack, "-G", "DEB", "--config", build / "CPackConfig.cmake",
-            "-B", out / "package", cwd=build, env=env)
-        cls.packages = sorted((out / "package").glob("*.deb"))
+        env.pop("SOURCE_DATE_EPOCH", None)
+        out = Path(cls.scratch.name) / folder
+        run(ARGS.cpack, "-G", "DEB", "--config", build / "CPackConfig.cmake", "-B", out,
+            cwd=build, env=env)
+        return sorted(out.glob("*.deb"))
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.TemporaryDirectory(prefix="amberdoor-deb-")
+        out = Path(cls.scratch.name)
+        cls.packages = cls.pack("package")
         if len(cls.packages) != 1:
             raise AssertionError(f"expected one package, cpack made {cls.packages}")
         cls.deb = cls.packages[0]
@@ -205,6 +234,48 @@ class DebianPackage(unittest.TestCase, InstalledTreeChecks):
 
     def test_unpacked_files_are_complete_and_agree(self):
         self.check_installed_tree()
+
+    def test_every_date_is_the_changelogs(self):
+        """The archive's members, the files and folders in them and the
+        compressed members' own headers are all dated by the newest
+        changelog entry (SOURCE_DATE_EPOCH), never by the time of building
+        or packing."""
+        changelog = Path(ARGS.source_dir) / "packaging/debian/changelog"
+        epoch = int(run("dpkg-parsechangelog", "--file", changelog,
+                        "--show-field", "Timestamp").stdout)
+        members = ar_members(self.deb)
+        self.assertEqual([name for name, _, _ in members],
+                         ["debian-binary", "control.tar.gz", "data.tar.gz"])
+        for name, mtime, content in members:
+            with self.subTest(member=name):
+                self.assertEqual(mtime, epoch)
+                if not name.endswith(".tar.gz"):
+                    continue
+                # A gzip header's time: none (0) or the source's.
+                self.assertIn(struct.unpack("<I", content[4:8])[0], (0, epoch))
+                with tarfile.open(fileobj=io.BytesIO(content), mode="r:gz") as archive:
+                    dated = {entry.name: entry.mtime for entry in archive.getmembers()}
+                self.assertTrue(dated)
+                self.assertEqual({path for path, mtime in dated.items() if mtime != epoch}, set())
+
+    def test_packing_again_later_gives_the_same_bytes(self):
+        """Packed again a few seconds later, with every built file that goes
+        into the package newer than before, the package is the same byte for
+        byte."""
+        build = Path(ARGS.build_dir)
+        built = [path for path in (build / "packaging").rglob("*") if path.is_file()]
+        built.append(build / self.layout.name)
+        for path in built:
+            if path.exists():
+                os.utime(path)
+        again = self.pack("again")
+        self.assertEqual([path.name for path in again], [self.deb.name])
+        first, second = self.deb.read_bytes(), again[0].read_bytes()
+        if first != second:
+            offset = next((i for i, (a, b) in enumerate(zip(first, second)) if a != b),
+                          min(len(first), len(second)))
+            self.fail(f"two packages of one build differ from byte {offset} on "
+                      f"({len(first)} and {len(second)} bytes)")
 
     def test_unpacked_program_starts(self):
         binary = self.prefix / self.layout.binary

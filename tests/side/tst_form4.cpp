@@ -99,7 +99,13 @@ void Form4Test::windowLooks()
     auto *done = logic.findChild<QPushButton *>("Command1");
     QVERIFY(done);
     QCOMPARE(done->text(), QStringLiteral("<<<<<<<<<<&DONE>>>>>>>>>>"));
-    QCOMPARE(done->font(), platform::makeFont(platform::kDefaultFace, platform::kDefaultPoints));
+    // In the window's face and size; narrowed, where its stand-in needs
+    // that, to keep its chevrons clear of the focus rectangle.
+    QFont doneFont = done->font();
+    const QFont windowFont = platform::makeFont(platform::kDefaultFace, platform::kDefaultPoints);
+    QVERIFY(doneFont.stretch() <= windowFont.stretch());
+    doneFont.setStretch(windowFont.stretch());
+    QCOMPARE(doneFont, windowFont);
     QCOMPARE(QApplication::focusWidget(), done);
     for (QWidget *child : logic.findChildren<QWidget *>())
         QVERIFY2(child == done || child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));

@@ -122,7 +122,7 @@ void ControlTableTest::eachKindTakesTheLookItHas_data()
     QTest::newRow("list") << Kind::DropDownList << "" << "QComboBox" << "" << true << true;
     QTest::newRow("picture") << Kind::Picture << assets::kHeart << "platform::PictureBox" << ""
                              << true << false;
-    // Always in the window-text colour, with no background.
+    // Always filled in the window-text colour, whatever back colour it is given.
     QTest::newRow("line") << Kind::Line << "" << "platform::Line" << "" << false << false;
 }
 
@@ -151,16 +151,20 @@ void ControlTableTest::eachKindTakesTheLookItHas()
     QCOMPARE(control->toolTip(), QStringLiteral("tip"));
     QVERIFY(!control->isHidden());
 
-    QCOMPARE(control->autoFillBackground(), takesBack);
-    if (takesBack)
-        QCOMPARE(control->palette().color(QPalette::Window), systemOrFixedColor(color::kPink));
+    if (kind == Kind::Line) {
+        QVERIFY(control->autoFillBackground());
+        QCOMPARE(control->palette().color(QPalette::Window),
+                 systemOrFixedColor(color::kWindowText));
+    } else {
+        QCOMPARE(control->autoFillBackground(), takesBack);
+        if (takesBack)
+            QCOMPARE(control->palette().color(QPalette::Window),
+                     systemOrFixedColor(color::kPink));
+    }
     QCOMPARE(control->font(), takesFont ? times : window.font());
 
     if (auto *list = qobject_cast<QComboBox *>(control))
         QVERIFY(!list->isEditable());
-    if (kind == Kind::Line)
-        QCOMPARE(control->palette().color(QPalette::WindowText),
-                 systemOrFixedColor(color::kWindowText));
 }
 
 void ControlTableTest::withoutBackColourTheContainerShowsThrough()
@@ -273,7 +277,8 @@ void ControlTableTest::aLineIsAnUnnamedSeparator()
     // Not the caption of the frame it stands in.
     QCOMPARE(accessible->text(QAccessible::Name), QString());
 
-    // It looks as a plain Qt line of its colour does.
+    // At one device pixel to a pixel it looks as a plain Qt line of its
+    // colour does.
     QFrame plain(made.get<QWidget>("Frame"));
     plain.setFrameShape(QFrame::HLine);
     plain.setFrameShadow(QFrame::Plain);

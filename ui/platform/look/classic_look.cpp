@@ -1,12 +1,12 @@
 #include "ui/platform/look/classic_look.h"
 
+#include "ui/platform/look/classic_style.h"
 #include "ui/platform/look/colors.h"
 #include "ui/platform/look/fonts.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QToolTip>
 
 namespace platform {
@@ -51,7 +51,7 @@ void declineDesktopLooks()
 void applyClassicLook()
 {
     registerFontSubstitutions();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setStyle(new ClassicStyle);
     QApplication::setPalette(classicPalette());
     // Menus, message and input boxes and tooltips in the face the windows
     // speak in, rather than in the desktop's.

@@ -76,13 +76,23 @@ int standInStretch(const QString &family)
     // texts need more room than their controls were designed with (the
     // 105-character NOTE caption of the Logic window needs 476 pixels where
     // its frame leaves 441, "SWEDISH" 51 where the list leaves 49), so these
-    // two stand-ins are narrowed until every text fits. The titling, rounded
-    // and handwriting faces stand in at their own widths.
+    // two stand-ins are narrowed until every text fits. The heading's
+    // titling face is narrowed too: its capitals in Linux Libertine Display
+    // take 143 pixels for "LOVE CALCULATOR" at 12 points, where the heading
+    // was designed 127 wide. The rounded and handwriting faces stand in at
+    // their own widths.
     if (family == face::kMsSansSerif)
         return 94;
     if (family == face::kTimesNewRoman || family == face::kMsSerif)
         return 92;
+    if (family == face::kFelixTitling)
+        return 88;
     return 100;
+}
+
+bool hasCapitalsOnly(const QString &family)
+{
+    return family == face::kFelixTitling;
 }
 
 QFont makeFont(const QString &family, qreal points, unsigned style)
@@ -96,6 +106,8 @@ QFont makeFont(const QString &family, qreal points, unsigned style)
     font.setBold(style & Bold);
     font.setItalic(style & Italic);
     font.setUnderline(style & Underline);
+    if (hasCapitalsOnly(family))
+        font.setCapitalization(QFont::AllUppercase);
     return font;
 }
 

@@ -31,6 +31,12 @@ QString installedFace(const QString &family);
 // must fit the room its control was designed with.
 int standInStretch(const QString &family);
 
+// Whether a designed face has capitals only, as a titling face does: its
+// stand-ins, which have small letters too, then draw every letter as a
+// capital (QFont::AllUppercase), while the text itself, which assistive
+// technology reads, keeps its case.
+bool hasCapitalsOnly(const QString &family);
+
 enum FontStyle : unsigned {
     Regular = 0,
     Bold = 1u << 0,
@@ -39,7 +45,8 @@ enum FontStyle : unsigned {
 };
 
 // A designed face at the size and style given, asked for by the name of its
-// installed stand-in and narrowed as that needs.
+// installed stand-in, narrowed as that needs and in capitals where the
+// designed face has nothing else.
 QFont makeFont(const QString &family, qreal points, unsigned style = Regular);
 
 // The windows' default face and size.

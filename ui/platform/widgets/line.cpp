@@ -43,9 +43,8 @@ Line::Line(QWidget *parent)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    setFrameShape(QFrame::HLine);
-    setFrameShadow(QFrame::Plain);
-    setLineWidth(1);
+    // Its colour is its filled background (see addLine), not a frame.
+    setFrameShape(QFrame::NoFrame);
 }
 
 } // namespace platform

@@ -14,6 +14,8 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace platform {
 
@@ -37,6 +39,40 @@ void setBackColorIfGiven(QWidget *control, const Look &look)
 {
     if (look.back)
         setBackColor(control, systemOrFixedColor(*look.back));
+}
+
+// The narrowest a caption is drawn to keep clear of the focus rectangle, in
+// percent of its stand-in's width as the font gives it.
+constexpr int kNarrowestCaption = 85;
+
+// A button's caption keeps a pixel clear of the dotted rectangle that shows
+// the focus inside the button. Where the stand-in's letters need more room
+// than that (DONE's twenty chevrons), the caption is narrowed a step at a
+// time until they fit; the button keeps its size and place.
+void keepCaptionInsideFocus(QPushButton *button)
+{
+    if (button->text().isEmpty())
+        return;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (button->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    const QRect focus =
+        button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button);
+    // Inside the one-pixel dotted line, and a pixel from it on each side.
+    const int room = focus.width() - 4;
+    QFont font = button->font();
+    const int ownStretch = font.stretch() > 0 ? font.stretch() : 100;
+    const int narrowest = ownStretch * kNarrowestCaption / 100;
+    const auto needed = [&] {
+        return QFontMetrics(font, button).size(Qt::TextShowMnemonic, button->text()).width();
+    };
+    for (int stretch = ownStretch; needed() > room && stretch > narrowest; --stretch)
+        font.setStretch(stretch - 1);
+    button->setFont(font);
 }
 
 } // namespace
@@ -65,6 +101,7 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
     auto *button = new Button(caption, parent);
     setUpControl(button, name, rect, look);
     button->setFont(look.font);
+    keepCaptionInsideFocus(button);
     setBackColorIfGiven(button, look);
     return button;
 }
@@ -114,8 +151,11 @@ PictureBox *addPicture(QWidget *parent, const QString &name, const QString &pict
 
 QFrame *addLine(QWidget *parent, const QString &name, const TwipsRect &rect, const Look &look)
 {
+    // Filled rather than drawn with a pen, so that it covers its pixel row
+    // at any pixel density: a one-pixel pen line along the row's top edge
+    // covers only half of it at twice the density.
     auto *line = new Line(parent);
-    setForeColor(line, systemOrFixedColor(color::kWindowText));
+    setBackColor(line, systemOrFixedColor(color::kWindowText));
     setUpControl(line, name, rect, look);
     return line;
 }
