@@ -285,7 +285,10 @@ void ControlTableTest::aLineIsAnUnnamedSeparator()
     plain.setLineWidth(1);
     plain.setPalette(line->palette());
     plain.setGeometry(line->geometry());
-    QCOMPARE(line->grab().toImage(), plain.grab().toImage());
+    // The filled line grabs as an opaque image, the drawn one as one with
+    // an alpha channel; their pixels are what counts.
+    QCOMPARE(line->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+             plain.grab().toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(ControlTableTest)
