@@ -35,7 +35,6 @@ int main(int argc, char *argv[])
         return *code;
     // Read while the application connects to the display.
     std::future<void> fontConfiguration = platform::readFontConfiguration();
-    platform::declineDesktopLooks();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(app::kName));
     QApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));

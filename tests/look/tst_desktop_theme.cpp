@@ -42,6 +42,9 @@ using Sizes = QMap<QString, QSize>;
 // done so.
 constexpr int kSettleMs = 150;
 
+// How a --measure run names each face that the application was given.
+constexpr char kFaceGiven[] = "face given: ";
+
 // Measures and answers every box that opens while the action runs.
 class BoxAnswerer
 {
@@ -185,17 +188,36 @@ Sizes measureBoxes()
     return sizes;
 }
 
-int measure(int argc, char *argv[], bool takeDesktopLooks)
+// Notes the application's face each time it is given one.
+class FacesGiven final : public QObject
 {
-    if (!takeDesktopLooks)
-        platform::declineDesktopLooks();
+public:
+    QStringList faces;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == QCoreApplication::instance()
+            && event->type() == QEvent::ApplicationFontChange)
+            faces << QApplication::font().family();
+        return false;
+    }
+};
+
+int measure(int argc, char *argv[])
+{
     QApplication app(argc, argv);
     assets::load();
     platform::applyClassicLook();
+    // Every face that a theme gives the application later. Installed last,
+    // it hears of each before the program puts the windows' face back.
+    FacesGiven facesGiven;
+    app.installEventFilter(&facesGiven);
     const Sizes sizes = measureBoxes();
     QTextStream out(stdout);
     for (auto it = sizes.begin(); it != sizes.end(); ++it)
         out << it.key() << '\t' << it.value().width() << 'x' << it.value().height() << '\n';
+    for (const QString &face : facesGiven.faces)
+        out << kFaceGiven << face << '\n';
     return sizes.isEmpty() ? 1 : 0;
 }
 
@@ -217,7 +239,9 @@ private slots:
 
 private:
     // The sizes a --measure run prints; the theme named, or none.
-    Sizes measured(const QString &theme, const QStringList &options = {});
+    Sizes measured(const QString &theme);
+
+    QStringList m_facesGiven;
 
     QString m_program;
     QTemporaryDir m_config;
@@ -243,7 +267,7 @@ void DesktopThemeTest::initTestCase()
                "general=\"DejaVu Serif,15,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n");
 }
 
-Sizes DesktopThemeTest::measured(const QString &theme, const QStringList &options)
+Sizes DesktopThemeTest::measured(const QString &theme)
 {
     QProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -254,13 +278,16 @@ Sizes DesktopThemeTest::measured(const QString &theme, const QStringList &option
         env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), theme);
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    run.start(m_program, QStringList{QStringLiteral("--measure")} + options);
+    run.start(m_program, {QStringLiteral("--measure")});
     if (!run.waitForFinished(60000) || run.exitStatus() != QProcess::NormalExit
         || run.exitCode() != 0)
         return {};
     Sizes sizes;
+    m_facesGiven.clear();
     const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n');
     for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String(kFaceGiven)))
+            m_facesGiven << line.mid(int(std::strlen(kFaceGiven)));
         const QStringList parts = line.split('\t');
         const QStringList size = parts.value(1).split('x');
         if (parts.size() == 2 && size.size() == 2)
@@ -290,23 +317,18 @@ void DesktopThemeTest::boxesKeepTheirSizeUnderATheme()
                                 .arg(themed.value(it.key()).height())));
     }
 
-    // The theme did reach the process: a program that took the desktop's
-    // looks would show its boxes in the desktop's face.
-    const Sizes taken = measured(QStringLiteral("qt6ct"), {QStringLiteral("--take-desktop-looks")});
-    QVERIFY(!taken.isEmpty());
-    QVERIFY2(taken.value(QStringLiteral("Help box")) != plain.value(QStringLiteral("Help box")),
-             "qt6ct's font did not reach the program");
+    // The theme did reach the process: it gave the application the
+    // desktop's face, which the program did not keep.
+    QVERIFY2(m_facesGiven.contains(QStringLiteral("DejaVu Serif")),
+             qPrintable(QStringLiteral("qt6ct's face never reached the program; faces given: ")
+                        + m_facesGiven.join(QStringLiteral(", "))));
 }
 
 int main(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--measure") == 0) {
-            bool take = false;
-            for (int j = 1; j < argc; ++j)
-                take = take || std::strcmp(argv[j], "--take-desktop-looks") == 0;
-            return measure(argc, argv, take);
-        }
+        if (std::strcmp(argv[i], "--measure") == 0)
+            return measure(argc, argv);
     }
     QApplication app(argc, argv);
     DesktopThemeTest test(QCoreApplication::applicationFilePath());

@@ -5,6 +5,7 @@
 #include "ui/platform/look/fonts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QStyle>
 #include <QToolTip>
@@ -43,10 +44,29 @@ QPalette classicPalette()
     return palette;
 }
 
-void declineDesktopLooks()
+namespace {
+
+// A platform theme may set the application's font after the program has
+// set its own: qt6ct does so once the event loop runs, and again whenever
+// the desktop's settings change. Menus, message and input boxes and
+// tooltips would then grow in the desktop's face; this puts the windows'
+// face back at once, before anything is drawn in the other.
+class ClassicFontKeeper final : public QObject
 {
-    QGuiApplication::setDesktopSettingsAware(false);
-}
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == QCoreApplication::instance()
+            && event->type() == QEvent::ApplicationFontChange
+            && QApplication::font() != defaultFont())
+            QApplication::setFont(defaultFont());
+        return false;
+    }
+};
+
+} // namespace
 
 void applyClassicLook()
 {
@@ -56,6 +76,8 @@ void applyClassicLook()
     // Menus, message and input boxes and tooltips in the face the windows
     // speak in, rather than in the desktop's.
     QApplication::setFont(defaultFont());
+    auto *fontKeeper = new ClassicFontKeeper(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(fontKeeper);
     // Tooltips keep a palette of their own, which a platform theme sets.
     QToolTip::setPalette(classicPalette());
     // Every window is laid out left to right, in twips from its left edge,

@@ -13,15 +13,10 @@ namespace platform {
 //
 // Call once, after the QApplication is made and before any window is; the
 // tests call it too, so that they see what a user sees. It also maps the
-// designed faces to the ones installed (registerFontSubstitutions).
+// designed faces to the ones installed (registerFontSubstitutions). The
+// windows' face stays the application's font even when a platform theme
+// (qt6ct) sets its own later, as it does once the event loop runs.
 void applyClassicLook();
-
-// Call before the QApplication is made: the program then takes no fonts,
-// colours or icons from the desktop's platform theme. A theme such as
-// qt6ct sets the application's font once the event loop runs, after
-// applyClassicLook, and menus, message and input boxes and tooltips would
-// grow in the desktop's face; with this the theme leaves the program alone.
-void declineDesktopLooks();
 
 // The classic light colours in every role and every state. Each window sets
 // it as its own palette, so that its looks depend on nothing else.
