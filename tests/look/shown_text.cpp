@@ -1,6 +1,7 @@
 #include "shown_text.h"
 
 #include "ui/platform/widgets/label.h"
+#include "ui/platform/widgets/widget_kit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -170,13 +171,7 @@ ShownText labelText(QLabel *label, QWidget *window)
 
 ShownText buttonText(QPushButton *button, QWidget *window)
 {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    if (button->autoDefault())
-        option.features |= QStyleOptionButton::AutoDefaultButton;
-    if (button->isDefault())
-        option.features |= QStyleOptionButton::DefaultButton;
+    const QStyleOptionButton option = platform::buttonStyleOption(button);
     const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
     // The style draws the focus rectangle's dotted line on the edge of this

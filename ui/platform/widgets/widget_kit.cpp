@@ -53,13 +53,7 @@ void keepCaptionInsideFocus(QPushButton *button)
 {
     if (button->text().isEmpty())
         return;
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    if (button->autoDefault())
-        option.features |= QStyleOptionButton::AutoDefaultButton;
-    if (button->isDefault())
-        option.features |= QStyleOptionButton::DefaultButton;
+    const QStyleOptionButton option = buttonStyleOption(button);
     const QRect focus =
         button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button);
     // Inside the one-pixel dotted line, and a pixel from it on each side.
@@ -76,6 +70,18 @@ void keepCaptionInsideFocus(QPushButton *button)
 }
 
 } // namespace
+
+QStyleOptionButton buttonStyleOption(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (button->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    return option;
+}
 
 void setUpLabel(Label *label, const QString &name, const QString &text, const TwipsRect &rect,
                 const Look &look)

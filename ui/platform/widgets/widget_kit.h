@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStyleOptionButton>
 
 #include <optional>
 
@@ -70,6 +71,9 @@ LabelType *addLabel(QWidget *parent, const QString &name, const QString &text,
 
 // A command button (platform::Button): Return and the keypad's Enter press
 // it when it has the focus, as Space does.
+// What the style is told of a button when it lays out and draws its caption.
+QStyleOptionButton buttonStyleOption(const QPushButton *button);
+
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
                        const TwipsRect &place, const Look &look);
 
