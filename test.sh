@@ -6,11 +6,16 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# Both builds keep line tables (-g1) rather than full debug information:
+# enough for file and line in every backtrace and sanitizer report, and
+# quicker to compile and link.
 build_dir=build-tests
-cmake_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON)
+cmake_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+               "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 if [[ "${1:-}" == "--sanitize" ]]; then
   build_dir=build-sanitize
-  cmake_options=(-DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DAMBERDOOR_SANITIZE=ON)
+  cmake_options=(-DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DAMBERDOOR_SANITIZE=ON
+                 "-DCMAKE_CXX_FLAGS_DEBUG=-g1")
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
