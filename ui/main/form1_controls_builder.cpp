@@ -147,19 +147,16 @@ void createCalculatorArea(Form1Controls &c)
     c.Label1 = made.get<Label>("Label1");
     c.Label2 = made.get<Label>("Label2");
     c.lblclk = made.get<ClickableLabel>("lblclk");
-    for (std::size_t i = 0; i < c.Lblval.size(); ++i)
-        c.Lblval[i] = made.get<Label>(QStringLiteral("Lblval%1").arg(i));
+    made.getArray(QStringLiteral("Lblval"), c.Lblval);
     c.Text1 = made.get<QLineEdit>("Text1");
     c.Text2 = made.get<QLineEdit>("Text2");
     c.Command1 = made.get<QPushButton>("Command1");
     c.Frame1 = made.get<QGroupBox>("Frame1");
-    for (std::size_t i = 0; i < c.img.size(); ++i)
-        c.img[i] = made.get<PictureBox>(QStringLiteral("img%1").arg(i));
+    made.getArray(QStringLiteral("img"), c.img);
     c.Picture4 = made.get<PictureBox>("Picture4");
     c.Picture1 = made.get<PictureBox>("Picture1");
     c.Command3 = made.get<QPushButton>("Command3");
-    for (std::size_t i = 0; i < c.pic.size(); ++i)
-        c.pic[i] = made.get<PictureBox>(QStringLiteral("pic%1").arg(i));
+    made.getArray(QStringLiteral("pic"), c.pic);
 
     // The heart opens the story from the keyboard too; the frame is knocked
     // on with it, the left half holding the focus while it is closed. The

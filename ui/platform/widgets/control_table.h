@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class QWidget;
@@ -61,6 +62,14 @@ public:
             qFatal("The control %s is not a %s", qPrintable(name),
                    Control::staticMetaObject.className());
         return control;
+    }
+
+    // A control array: the controls named name0, name1, ... in order.
+    template <typename Control, std::size_t N>
+    void getArray(const QString &name, std::array<Control *, N> &controls) const
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            controls[i] = get<Control>(name + QString::number(i));
     }
 
 private:
