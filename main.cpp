@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/platform_start.h"
 #include "app_info.h"
 #include "assets/assets.h"
 #include "ui/main/form1.h"
@@ -31,11 +32,13 @@ void endProgramAtOnce()
 
 int main(int argc, char *argv[])
 {
-    if (const auto code = app::handleCommandLine(argc, argv))
+    if (const auto code = app::answerCommandLine(argc, argv))
         return *code;
     // Read while the application connects to the display.
     std::future<void> fontConfiguration = platform::readFontConfiguration();
+    app::holdPlatformMessages();
     QApplication app(argc, argv);
+    app::releasePlatformMessages();
     QApplication::setApplicationName(QString::fromLatin1(app::kName));
     QApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
     QApplication::setOrganizationName(QString::fromLatin1(app::kName));

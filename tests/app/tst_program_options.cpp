@@ -14,6 +14,16 @@ namespace {
 const QString kProgram = QStringLiteral(AMBERDOOR_PROGRAM);
 const QString kVersion = QStringLiteral(AMBERDOOR_PROJECT_VERSION);
 const QString kUsageHint = QStringLiteral("Try 'amberdoor --help' for more information.\n");
+const QString kHelp = QStringLiteral(
+    "Usage: amberdoor [OPTION]...\n"
+    "A love calculator in a pink window: type two names and see how well\n"
+    "they go together.\n"
+    "\n"
+    "  -h, --help     show this help and end\n"
+    "      --version  show the version and end\n"
+    "\n"
+    "Qt's own options, such as -platform NAME and -display DISPLAY, are handed\n"
+    "on to Qt; -reverse is refused, the windows being laid out left to right.\n");
 
 // The files below the folder.
 QStringList filesBelow(const QString &folder)
@@ -72,7 +82,7 @@ void ProgramOptionsTest::start(QProcess &program, const QStringList &arguments,
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
-                             "XDG_SESSION_TYPE"})
+                             "XDG_SESSION_TYPE", "QT_LOGGING_RULES"})
         env.remove(QLatin1String(name));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
@@ -94,9 +104,11 @@ void ProgramOptionsTest::endsBeforeAnyWindow_data()
 
     const QString version =
         QRegularExpression::escape(QStringLiteral("amberdoor %1\n").arg(kVersion));
-    const QString help = QStringLiteral("Usage: amberdoor \\[OPTION\\]\\.\\.\\.\n(.*\n)+");
-    const QString hint = QRegularExpression::escape(kUsageHint);
+    const QString help = QRegularExpression::escape(kHelp);
     const QStringList offscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+    const auto refused = [](const QString &why) {
+        return QRegularExpression::escape("amberdoor: " + why + "\n" + kUsageHint);
+    };
 
     QTest::newRow("--version without a display") << QStringList{"--version"} << QStringList{} << 0
                                                  << version << "";
@@ -107,56 +119,80 @@ void ProgramOptionsTest::endsBeforeAnyWindow_data()
     QTest::newRow("--version after Qt's options")
         << QStringList{"-platform", "xcb", "-nograb", "--version"} << QStringList{} << 0
         << version << "";
+    QTest::newRow("the first request decides")
+        << QStringList{"--version", "--help", "-reverse"} << offscreen << 0 << version << "";
+    QTest::newRow("--help before -reverse decides")
+        << QStringList{"--help", "-reverse"} << QStringList{} << 0 << help << "";
     QTest::newRow("an unknown option")
-        << QStringList{"--bogus"} << offscreen << 2 << ""
-        << "amberdoor: unknown option '--bogus'\n" + hint;
+        << QStringList{"--bogus"} << offscreen << 2 << "" << refused("Unknown option 'bogus'.");
     QTest::newRow("an unknown option without a display")
-        << QStringList{"-x"} << QStringList{} << 2 << ""
-        << "amberdoor: unknown option '-x'\n" + hint;
-    QTest::newRow("-reverse") << QStringList{"-reverse"} << offscreen << 2 << ""
-                              << "amberdoor: option '-reverse' is not offered: the windows are "
-                                 "laid out left to right\n" + hint;
+        << QStringList{"-x"} << QStringList{} << 2 << "" << refused("Unknown option 'x'.");
+    QTest::newRow("an unknown option before --help")
+        << QStringList{"--bogus", "--help"} << QStringList{} << 2 << ""
+        << refused("Unknown option 'bogus'.");
+    QTest::newRow("--version takes no value")
+        << QStringList{"--version=2"} << QStringList{} << 2 << ""
+        << refused("Unexpected value after '--version'.");
+    const QString reverse =
+        QStringLiteral("option '-reverse' is not offered: the windows are laid out left to right");
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << offscreen << 2 << "" << refused(reverse);
+    QTest::newRow("--reverse after Qt's options")
+        << QStringList{"-platform", "xcb", "--reverse"} << QStringList{} << 2 << ""
+        << refused(reverse);
     QTest::newRow("an argument") << QStringList{"Kamiv"} << offscreen << 2 << ""
-                                 << "amberdoor: unexpected argument 'Kamiv'\n" + hint;
+                                 << refused(QStringLiteral("unexpected argument 'Kamiv'"));
+    QTest::newRow("a lone dash") << QStringList{"-"} << QStringList{} << 2 << ""
+                                 << refused(QStringLiteral("unexpected argument '-'"));
+    QTest::newRow("after -- nothing is an option")
+        << QStringList{"--", "--help"} << QStringList{} << 2 << ""
+        << refused(QStringLiteral("unexpected argument '--help'"));
     QTest::newRow("a Qt option without its value")
-        << QStringList{"-display"} << offscreen << 2 << ""
-        << "amberdoor: option '-display' needs a value\n" + hint;
+        << QStringList{"-nograb", "-display"} << offscreen << 2 << ""
+        << refused(QStringLiteral("Missing value after '-display'."));
 
-    const QString noDisplay = QStringLiteral("amberdoor: cannot open a display: %1\n");
+    // Qt's own account of what failed follows the colon.
+    const auto noDisplay = [](const QString &why) {
+        return "amberdoor: cannot open a display: " + why + "\n";
+    };
+    const QString unserved = unservedX11Display();
+    const QString x11 = QStringLiteral("could not connect to display %1").arg(unserved);
+    const QString wayland =
+        QRegularExpression::escape("Failed to create wl_display (No such file or directory)");
+    const QString noPlugin =
+        noDisplay(QRegularExpression::escape(R"(Could not find the Qt platform plugin "bogus")")
+                  + ".*");
     QTest::newRow("no display at all")
         << QStringList{} << QStringList{} << 1 << ""
-        << noDisplay.arg(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"));
-    const QString x11 = QStringLiteral("the X server at '%1'").arg(unservedX11Display());
-    const QString socket = m_runtime.filePath(QStringLiteral("amberdoor-no-compositor"));
-    const QString wayland = QStringLiteral("the Wayland compositor at '%1'").arg(socket);
-    const auto cannotReach = [&noDisplay](const QString &what) {
-        return noDisplay.arg(QRegularExpression::escape(what + " cannot be reached"));
-    };
+        << noDisplay(QStringLiteral("could not connect to display"));
     QTest::newRow("an X display nobody serves")
-        << QStringList{} << QStringList{"DISPLAY=" + unservedX11Display()} << 1 << ""
-        << cannotReach(x11);
-    const QString number = unservedX11Display().mid(1);
+        << QStringList{} << QStringList{"DISPLAY=" + unserved} << 1 << "" << noDisplay(x11);
     QTest::newRow("an X display over the network nobody serves")
-        << QStringList{} << QStringList{"DISPLAY=127.0.0.1:" + number} << 1 << ""
-        << cannotReach(QStringLiteral("the X server at '127.0.0.1:%1'").arg(number));
+        << QStringList{} << QStringList{"DISPLAY=127.0.0.1" + unserved} << 1 << ""
+        << noDisplay("could not connect to display 127.0.0.1" + unserved);
     QTest::newRow("-display nobody serves")
-        << QStringList{"-nograb", "-display", unservedX11Display()} << QStringList{} << 1 << ""
-        << cannotReach(x11);
+        << QStringList{"-nograb", "-display", unserved} << QStringList{} << 1 << ""
+        << noDisplay(x11);
+    QTest::newRow("-platform wayland without a compositor")
+        << QStringList{"-platform", "wayland"} << QStringList{"DISPLAY=" + unserved} << 1 << ""
+        << noDisplay(wayland);
     QTest::newRow("a Wayland compositor that is not there")
         << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland",
                                         "WAYLAND_DISPLAY=amberdoor-no-compositor"}
-        << 1 << "" << cannotReach(wayland);
+        << 1 << "" << noDisplay(wayland);
     QTest::newRow("neither Wayland nor X11 answers")
         << QStringList{}
-        << QStringList{"WAYLAND_DISPLAY=amberdoor-no-compositor", "DISPLAY=" + unservedX11Display()}
-        << 1 << "" << cannotReach(wayland + " cannot be reached; " + x11);
-    const QString noPlugin = noDisplay.arg(QStringLiteral("Qt has no platform plugin 'bogus'"));
+        << QStringList{"WAYLAND_DISPLAY=amberdoor-no-compositor", "DISPLAY=" + unserved}
+        << 1 << "" << noDisplay(wayland + "; " + x11);
     QTest::newRow("-platform Qt has no plugin for")
         << QStringList{"-platform", "bogus"} << QStringList{} << 1 << "" << noPlugin;
     QTest::newRow("QT_QPA_PLATFORM Qt has no plugin for")
         << QStringList{} << QStringList{"QT_QPA_PLATFORM=bogus"} << 1 << "" << noPlugin;
     QTest::newRow("-platform with options Qt has no plugin for")
         << QStringList{"-platform", "bogus:size=5"} << offscreen << 1 << "" << noPlugin;
+    QTest::newRow("Qt's warnings silenced")
+        << QStringList{}
+        << QStringList{"DISPLAY=" + unserved, "QT_LOGGING_RULES=qt.qpa.*=false"} << 1 << ""
+        << noDisplay(QStringLiteral("Qt could not start a platform plugin"));
 }
 
 void ProgramOptionsTest::endsBeforeAnyWindow()
@@ -199,6 +235,20 @@ void ProgramOptionsTest::qtOptionsReachQt_data()
                                      << QStringList{"QT_QPA_PLATFORM=minimal;offscreen"};
     QTest::newRow("QT_QPA_PLATFORM naming a missing plugin first")
         << QStringList{} << QStringList{"QT_QPA_PLATFORM=bogus;offscreen"};
+    QTest::newRow("-- alone") << QStringList{"--"} << QStringList{"QT_QPA_PLATFORM=offscreen"};
+    QTest::newRow("a value that looks like an option")
+        << QStringList{"-platform", "offscreen", "-qwindowtitle", "--help"} << QStringList{};
+    QTest::newRow("Qt's options with a value after =")
+        << QStringList{"-platform", "offscreen", "-style=fusion", "--stylesheet=pink.qss",
+                       "-qmljsdebugger=port:3768"}
+        << QStringList{};
+    QTest::newRow("Qt's other switches and options with values")
+        << QStringList{"-platform", "offscreen", "--testability", "-widgetcount", "-dograb",
+                       "-geometry", "300x200+10+10", "-qwindowgeometry", "300x200", "-title",
+                       "Love", "-icon", "heart.png", "-qwindowicon", "heart.png", "-name",
+                       "love", "-visual", "32", "-session", "1234", "-platformtheme", "gtk3",
+                       "-platformpluginpath", "/nowhere"}
+        << QStringList{};
 }
 
 void ProgramOptionsTest::qtOptionsReachQt()
