@@ -18,8 +18,6 @@ namespace {
 struct HeldMessage
 {
     QtMsgType type;
-    // The category's name is static text, as Qt's own categories keep it.
-    const char *category;
     QString text;
 };
 
@@ -27,11 +25,11 @@ QtMessageHandler previousHandler = nullptr;
 QMutex heldLock;
 QList<HeldMessage> held;
 
-void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void holdOrEnd(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     const QMutexLocker locker(&heldLock);
     if (type != QtFatalMsg) {
-        held.append({type, context.category, message});
+        held.append({type, message});
         return;
     }
     // Qt's warnings tell what went wrong ("could not connect to display
@@ -47,6 +45,8 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString 
         why << QStringLiteral("Qt could not start a platform plugin");
     std::fprintf(stderr, "%s: cannot open a display: %s\n", kName,
                  qPrintable(why.join(QStringLiteral("; "))));
+    // Qt would abort once this returns. Nothing has started that needs an
+    // orderly end, and the half-made application must not be torn down.
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -62,8 +62,7 @@ void releasePlatformMessages()
     qInstallMessageHandler(previousHandler);
     const QMutexLocker locker(&heldLock);
     for (const HeldMessage &message : std::as_const(held))
-        qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category),
-                          message.text);
+        qt_message_output(message.type, QMessageLogContext(), message.text);
     held.clear();
 }
 

@@ -135,7 +135,8 @@ void ProgramOptionsTest::endsBeforeAnyWindow_data()
         << refused("Unexpected value after '--version'.");
     const QString reverse =
         QStringLiteral("option '-reverse' is not offered: the windows are laid out left to right");
-    QTest::newRow("-reverse") << QStringList{"-reverse"} << offscreen << 2 << "" << refused(reverse);
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << offscreen << 2 << ""
+                              << refused(reverse);
     QTest::newRow("--reverse after Qt's options")
         << QStringList{"-platform", "xcb", "--reverse"} << QStringList{} << 2 << ""
         << refused(reverse);
@@ -223,38 +224,46 @@ void ProgramOptionsTest::qtOptionsReachQt_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("environment");
+    // What Qt says while it starts, handed on.
+    QTest::addColumn<QString>("said");
 
-    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << QStringList{};
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << QStringList{}
+                               << QString();
     QTest::newRow("--platform and more of Qt's options")
         << QStringList{"--platform", "offscreen", "-nograb", "-style", "fusion",
                        "-qwindowtitle", "Love"}
-        << QStringList{};
+        << QStringList{} << QString();
     QTest::newRow("-platform over QT_QPA_PLATFORM")
-        << QStringList{"-platform", "offscreen"} << QStringList{"QT_QPA_PLATFORM=xcb"};
-    QTest::newRow("QT_QPA_PLATFORM") << QStringList{}
-                                     << QStringList{"QT_QPA_PLATFORM=minimal;offscreen"};
+        << QStringList{"-platform", "offscreen"} << QStringList{"QT_QPA_PLATFORM=xcb"}
+        << QString();
+    QTest::newRow("QT_QPA_PLATFORM")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=minimal;offscreen"} << QString();
     QTest::newRow("QT_QPA_PLATFORM naming a missing plugin first")
-        << QStringList{} << QStringList{"QT_QPA_PLATFORM=bogus;offscreen"};
-    QTest::newRow("-- alone") << QStringList{"--"} << QStringList{"QT_QPA_PLATFORM=offscreen"};
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=bogus;offscreen"}
+        << R"(Could not find the Qt platform plugin "bogus")";
+    QTest::newRow("-- alone") << QStringList{"--"} << QStringList{"QT_QPA_PLATFORM=offscreen"}
+                              << QString();
     QTest::newRow("a value that looks like an option")
-        << QStringList{"-platform", "offscreen", "-qwindowtitle", "--help"} << QStringList{};
+        << QStringList{"-platform", "offscreen", "-qwindowtitle", "--help"} << QStringList{}
+        << QString();
     QTest::newRow("Qt's options with a value after =")
         << QStringList{"-platform", "offscreen", "-style=fusion", "--stylesheet=pink.qss",
                        "-qmljsdebugger=port:3768"}
-        << QStringList{};
+        << QStringList{} << QString();
     QTest::newRow("Qt's other switches and options with values")
         << QStringList{"-platform", "offscreen", "--testability", "-widgetcount", "-dograb",
                        "-geometry", "300x200+10+10", "-qwindowgeometry", "300x200", "-title",
                        "Love", "-icon", "heart.png", "-qwindowicon", "heart.png", "-name",
                        "love", "-visual", "32", "-session", "1234", "-platformtheme", "gtk3",
                        "-platformpluginpath", "/nowhere"}
-        << QStringList{};
+        << QStringList{} << QString();
 }
 
 void ProgramOptionsTest::qtOptionsReachQt()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
+    QFETCH(QString, said);
 
     // Without a display the program only gets as far as counting its visit
     // when Qt took the platform it was told.
@@ -266,8 +275,10 @@ void ProgramOptionsTest::qtOptionsReachQt()
     const bool running = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished();
-    QVERIFY2(running, program.readAllStandardError().constData());
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(running, qPrintable(errors));
     QVERIFY(!filesBelow(m_config->path()).isEmpty());
+    QVERIFY2(errors.contains(said), qPrintable(errors));
 }
 
 void ProgramOptionsTest::outputThatCannotBeWrittenIsAFault()
