@@ -1,19 +1,15 @@
 #include "ui/platform/dialogs/qt_dialogs.h"
 
-#include "ui/platform/dialogs/box_place.h"
-#include "ui/platform/dialogs/long_text_window.h"
-
 #include <QApplication>
-#include <QGuiApplication>
+#include <QBoxLayout>
 #include <QInputDevice>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
-#include <QShowEvent>
 
 #include <algorithm>
-#include <limits>
 
 namespace platform {
 namespace {
@@ -64,25 +60,6 @@ public:
     }
 };
 
-// A box that opens at its place (placeBox) once it has laid itself out as
-// it shows. Qt centres a box too, but leaves the place unmarked as asked
-// for, and under openbox on a busy machine the load error box at start
-// opened now and then at the screen's corner with its title bar above it.
-template <class Box>
-class PlacedBox final : public Box
-{
-public:
-    using Box::Box;
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        Box::showEvent(event);
-        if (!event->spontaneous())
-            placeBox(this);
-    }
-};
-
 bool isKeyboardlessWayland()
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
@@ -110,7 +87,7 @@ QWidget *QtDialogs::parentForBox() const
 Dialogs::Answer QtDialogs::message(const QString &text, const QString &title, Icon icon,
                                    Buttons buttons)
 {
-    PlacedBox<QMessageBox> box(parentForBox());
+    QMessageBox box(parentForBox());
     box.setWindowTitle(title.isEmpty() ? kApplicationTitle : title);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
@@ -132,33 +109,42 @@ Dialogs::Answer QtDialogs::message(const QString &text, const QString &title, Ic
 
 QString QtDialogs::input(const QString &prompt)
 {
-    PlacedBox<QInputDialog> box(parentForBox());
+    QInputDialog box(parentForBox());
     box.setWindowTitle(kApplicationTitle);
     box.setInputMode(QInputDialog::TextInput);
     box.setLabelText(prompt);
-    if (auto *label = box.findChild<QLabel *>())
-        label->setTextFormat(Qt::PlainText);
-    // The field would cut a longer answer at 32,767 characters without a
-    // word: every answer comes back whole, as typed or pasted, and the box
-    // stays quick with it.
-    const LongTextWindow *answer = nullptr;
-    if (auto *field = box.findChild<QLineEdit *>()) {
-        field->setMaxLength(std::numeric_limits<int>::max());
-        answer = new LongTextWindow(field);
-        if (isKeyboardlessWayland()) {
-            // Where the compositor offers no keyboard at all (a headless
-            // one), Qt 6.4 crashes drawing the cursor of an empty text field:
-            // it asks its Wayland input method, which has no keyboard to
-            // serve, which way to write. Nobody could type there anyway; the
-            // field passes the focus on to the buttons, and the answer still
-            // goes in through assistive technology.
-            field->setFocusPolicy(Qt::NoFocus);
-            field->installEventFilter(new FocusPassedOn(field));
-        }
+    box.findChild<QLabel *>()->setTextFormat(Qt::PlainText);
+
+    auto *field = box.findChild<QLineEdit *>();
+    field->setMaxLength(kLongestAnswer);
+    // Shown, under the field, once the field refuses a key or a paste, or
+    // takes a text that assistive technology set, which Qt cuts at the
+    // limit without a word.
+    auto *notice = new QLabel(QStringLiteral("The answer can be at most %1 characters long.")
+                                  .arg(QLocale(QLocale::English).toString(kLongestAnswer)),
+                              &box);
+    notice->setTextFormat(Qt::PlainText);
+    notice->hide();
+    box.adjustSize(); // Qt lays the box out first here: prompt, field, buttons.
+    qobject_cast<QBoxLayout *>(box.layout())->insertWidget(2, notice);
+    QObject::connect(field, &QLineEdit::inputRejected, notice, &QWidget::show);
+    QObject::connect(field, &QLineEdit::textChanged, notice, [notice](const QString &text) {
+        if (text.size() >= kLongestAnswer)
+            notice->show();
+    });
+
+    if (isKeyboardlessWayland()) {
+        // Where the compositor offers no keyboard at all (a headless one),
+        // Qt 6.4 crashes drawing the cursor of an empty text field: it asks
+        // its Wayland input method, which has no keyboard to serve, which way
+        // to write. Nobody could type there anyway; the field passes the
+        // focus on to the buttons, and the answer still goes in through
+        // assistive technology.
+        field->setFocusPolicy(Qt::NoFocus);
+        field->installEventFilter(new FocusPassedOn(field));
     }
-    if (box.exec() != QDialog::Accepted)
-        return QString();
-    return answer ? answer->text() : box.textValue();
+
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 } // namespace platform
