@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QInputDevice>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -41,24 +43,6 @@ QString iconName(Dialogs::Icon icon)
     }
     return {};
 }
-
-// Hands the focus that its widget receives on to the next control.
-class FocusPassedOn : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::FocusIn)
-            return false;
-        auto *widget = static_cast<QWidget *>(watched);
-        if (QWidget *next = widget->nextInFocusChain(); next && next != widget)
-            next->setFocus(Qt::OtherFocusReason);
-        // The widget never learns it had the focus: it starts no cursor.
-        return true;
-    }
-};
 
 bool isKeyboardlessWayland()
 {
@@ -137,11 +121,10 @@ QString QtDialogs::input(const QString &prompt)
         // Where the compositor offers no keyboard at all (a headless one),
         // Qt 6.4 crashes drawing the cursor of an empty text field: it asks
         // its Wayland input method, which has no keyboard to serve, which way
-        // to write. Nobody could type there anyway; the field passes the
-        // focus on to the buttons, and the answer still goes in through
-        // assistive technology.
-        field->setFocusPolicy(Qt::NoFocus);
-        field->installEventFilter(new FocusPassedOn(field));
+        // to write. Nobody could type there anyway; the field hands the
+        // focus to OK, and the answer still goes in through assistive
+        // technology.
+        field->setFocusProxy(box.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
     }
 
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
