@@ -101,9 +101,9 @@ QString QtDialogs::input(const QString &prompt)
 
     auto *field = box.findChild<QLineEdit *>();
     field->setMaxLength(kLongestAnswer);
-    // Shown, under the field, once the field refuses a key or a paste, or
-    // takes a text that assistive technology set, which Qt cuts at the
-    // limit without a word.
+    // Shown under the field once the answer is as long as it can be: the
+    // field refuses more from then on (Qt's inputRejected), and cuts a text
+    // that assistive technology sets there without a signal.
     auto *notice = new QLabel(QStringLiteral("The answer can be at most %1 characters long.")
                                   .arg(QLocale(QLocale::English).toString(kLongestAnswer)),
                               &box);
@@ -111,7 +111,6 @@ QString QtDialogs::input(const QString &prompt)
     notice->hide();
     box.adjustSize(); // Qt lays the box out first here: prompt, field, buttons.
     qobject_cast<QBoxLayout *>(box.layout())->insertWidget(2, notice);
-    QObject::connect(field, &QLineEdit::inputRejected, notice, &QWidget::show);
     QObject::connect(field, &QLineEdit::textChanged, notice, [notice](const QString &text) {
         if (text.size() >= kLongestAnswer)
             notice->show();
