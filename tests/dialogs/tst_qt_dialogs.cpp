@@ -332,6 +332,11 @@ void QtDialogsTest::longAnswerIsEditedAsInAPlainField()
         QVERIFY(!line->isVisible());
         act(box->findChild<QLineEdit *>(), keys);
         noticeShown = line->isVisible();
+        // The box grows to show the line whole, below the field.
+        if (noticeShown) {
+            QTRY_VERIFY(box->rect().contains(line->geometry()));
+            QVERIFY(line->geometry().top() >= box->findChild<QLineEdit *>()->geometry().bottom());
+        }
         QTest::keyClick(box, Qt::Key_Return);
     });
     const QString returned = dialogs.input(QStringLiteral("Enter the place you love the most."));
