@@ -7,12 +7,14 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 using Answer = platform::Dialogs::Answer;
 using Buttons = platform::Dialogs::Buttons;
@@ -30,12 +32,11 @@ private slots:
     void closingRetryCancelAnswersCancel();
     void markupInAMessageIsShownAsTyped();
     void inputReturnsTextExactlyAsTyped();
+    void inputBoxLooksAsQtDrawsIt();
     void inputCancelReturnsEmpty();
-    void pastedAnswerComesBackWhole_data();
-    void pastedAnswerComesBackWhole();
-    void longAnswerIsEditedWhole_data();
-    void longAnswerIsEditedWhole();
-    void keysAreAnsweredPromptlyWithAHugeAnswer();
+    void longAnswerIsEditedAsInAPlainField_data();
+    void longAnswerIsEditedAsInAPlainField();
+    void keysAreAnsweredPromptlyAtTheLimit();
 
 private:
     // Runs the action on the modal box once it shows, then checks it ran.
@@ -155,6 +156,31 @@ void QtDialogsTest::inputReturnsTextExactlyAsTyped()
     QCOMPARE(dialogs.input("Enter your sweet name"), QString());
 }
 
+void QtDialogsTest::inputBoxLooksAsQtDrawsIt()
+{
+    // A prompt that would read otherwise as markup.
+    const QString prompt = QStringLiteral("Enter the <b>place</b> you love the most.");
+    QInputDialog plain;
+    plain.setInputMode(QInputDialog::TextInput);
+    plain.setLabelText(prompt);
+    plain.findChild<QLabel *>()->setTextFormat(Qt::PlainText);
+    const QSize plainSize = plain.sizeHint();
+
+    platform::QtDialogs dialogs;
+    whenShown<QInputDialog>([&](QInputDialog *box) {
+        const auto labels = box->findChildren<QLabel *>();
+        const bool shownAsTyped = std::any_of(labels.cbegin(), labels.cend(), [&](QLabel *label) {
+            return label->text() == prompt && label->textFormat() == Qt::PlainText
+                && label->isVisible();
+        });
+        QVERIFY(shownAsTyped);
+        // The line that tells of the limit waits unseen, and takes no room.
+        QCOMPARE(box->sizeHint(), plainSize);
+        box->reject();
+    });
+    QCOMPARE(dialogs.input(prompt), QString());
+}
+
 void QtDialogsTest::inputCancelReturnsEmpty()
 {
     platform::QtDialogs dialogs;
@@ -168,44 +194,9 @@ void QtDialogsTest::inputCancelReturnsEmpty()
     QCOMPARE(dialogs.input("prompt"), QString());
 }
 
-void QtDialogsTest::pastedAnswerComesBackWhole_data()
-{
-    QTest::addColumn<QString>("answer");
-    QTest::newRow("one more than the field used to hold") << QString(32768, QLatin1Char('a'));
-    QString million;
-    million.reserve(1000000);
-    while (million.size() < 1000000)
-        million += QStringLiteral("sunny ");
-    million.truncate(1000000);
-    QTest::newRow("1,000,000 characters") << million;
-}
-
-void QtDialogsTest::pastedAnswerComesBackWhole()
-{
-    QFETCH(QString, answer);
-    platform::QtDialogs dialogs;
-    QApplication::clipboard()->setText(answer);
-    qint64 pastedAfterMs = -1;
-    whenShown<QInputDialog>([&pastedAfterMs](QInputDialog *box) {
-        auto *field = box->findChild<QLineEdit *>();
-        QElapsedTimer clock;
-        clock.start();
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        field->repaint();
-        pastedAfterMs = clock.elapsed();
-        QTest::keyClick(field, Qt::Key_Return);
-    });
-    const QString returned = dialogs.input(QStringLiteral("Enter the place you love the most."));
-    qInfo("%lld characters pasted and shown in %lld ms", qint64(answer.size()), pastedAfterMs);
-    QCOMPARE(returned.size(), answer.size());
-    QVERIFY(returned == answer);
-    // About half a second here; a busy machine or the sanitizers take
-    // longer, a field that measured the whole text again and again would take
-    // minutes.
-    QVERIFY2(pastedAfterMs < 5000, qPrintable(QString::number(pastedAfterMs)));
-}
-
 namespace {
+
+constexpr int kLongest = platform::Dialogs::kLongestAnswer;
 
 // A text of the given length, in words, as an answer pasted in would be.
 QString answerOfLength(qsizetype length)
@@ -215,143 +206,192 @@ QString answerOfLength(qsizetype length)
     for (int word = 0; answer.size() < length; ++word)
         answer += QStringLiteral("sunny%1 ").arg(word);
     answer.truncate(length);
-    return answer;
+    return answer + QString(length - answer.size(), u'!');
 }
 
-// Keys given as a small script: "^A" is Ctrl+A (and so on), "Home", "End",
-// "Left", "Right", "Del", "BS", "S-Home" and "S-End" name their keys, and
-// "WordLeft" and "WordRight" are Ctrl+Left and Ctrl+Right; "Nx" repeats x N
-// times; anything else is typed.
-void pressKeys(QWidget *field, const QString &script)
+// Keys and actions given as a small script: "^" before a key holds Ctrl,
+// "S-" holds Shift; "Home", "End", "Left", "Right", "Del" and "BS" name
+// their keys; "Triple" clicks three times in the field, "SelectAll" is its
+// context menu's Select All, and "Set:N" sets a text of N characters
+// through assistive technology; "Nx" repeats what follows N times; anything
+// else is typed.
+void act(QLineEdit *field, const QString &script)
 {
+    static const QHash<QString, Qt::Key> named = {
+        {"Home", Qt::Key_Home}, {"End", Qt::Key_End},  {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right}, {"Del", Qt::Key_Delete}, {"BS", Qt::Key_Backspace}};
     for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
         int times = 1;
-        QString key = step;
+        QString action = step;
         if (const qsizetype x = step.indexOf(u'x'); x > 0 && step.left(x).toInt() > 0) {
             times = step.left(x).toInt();
-            key = step.mid(x + 1);
+            action = step.mid(x + 1);
+        }
+        Qt::KeyboardModifiers modifiers;
+        if (action.startsWith(u'^')) {
+            modifiers |= Qt::ControlModifier;
+            action.remove(0, 1);
+        }
+        if (action.startsWith(QLatin1String("S-"))) {
+            modifiers |= Qt::ShiftModifier;
+            action.remove(0, 2);
         }
         for (int i = 0; i < times; ++i) {
-            if (key.size() == 2 && key.startsWith(u'^'))
-                QTest::keyClick(field, Qt::Key(Qt::Key_A + key.at(1).unicode() - u'A'),
-                                Qt::ControlModifier);
-            else if (key == "Home" || key == "End" || key == "S-Home" || key == "S-End")
-                QTest::keyClick(field, key.endsWith("Home") ? Qt::Key_Home : Qt::Key_End,
-                                key.startsWith("S-") ? Qt::ShiftModifier : Qt::NoModifier);
-            else if (key == "Left" || key == "Right" || key == "S-Left")
-                QTest::keyClick(field, key.endsWith("Left") ? Qt::Key_Left : Qt::Key_Right,
-                                key.startsWith("S-") ? Qt::ShiftModifier : Qt::NoModifier);
-            else if (key == "WordLeft" || key == "WordRight")
-                QTest::keyClick(field, key == "WordLeft" ? Qt::Key_Left : Qt::Key_Right,
-                                Qt::ControlModifier);
-            else if (key == "Del" || key == "BS")
-                QTest::keyClick(field, key == "Del" ? Qt::Key_Delete : Qt::Key_Backspace);
-            else
-                QTest::keyClicks(field, key);
+            if (named.contains(action)) {
+                QTest::keyClick(field, named.value(action), modifiers);
+            } else if (modifiers & Qt::ControlModifier) {
+                QTest::keyClick(field, Qt::Key(Qt::Key_A + action.at(0).unicode() - u'A'),
+                                modifiers);
+            } else if (action == QLatin1String("Triple")) {
+                const QPoint middle = field->rect().center();
+                QTest::mouseDClick(field, Qt::LeftButton, {}, middle);
+                QTest::mouseClick(field, Qt::LeftButton, {}, middle);
+            } else if (action == QLatin1String("SelectAll")) {
+                const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+                const QList<QAction *> entries = menu->actions();
+                const auto selectAll = std::find_if(entries.cbegin(), entries.cend(), [](QAction *a) {
+                    return a->text().startsWith(QLatin1String("Select All"));
+                });
+                QVERIFY(selectAll != entries.cend());
+                (*selectAll)->trigger();
+            } else if (action.startsWith(QLatin1String("Set:"))) {
+                QAccessible::queryAccessibleInterface(field)->setText(
+                    QAccessible::Value, answerOfLength(action.mid(4).toInt()));
+            } else {
+                QTest::keyClicks(field, action);
+            }
         }
     }
+}
+
+// The line under the field that tells of the limit.
+QLabel *noticeIn(QInputDialog *box)
+{
+    const auto labels = box->findChildren<QLabel *>();
+    const auto notice = std::find_if(labels.cbegin(), labels.cend(), [](QLabel *label) {
+        return label->text().startsWith(QLatin1String("The answer can be at most"));
+    });
+    return notice == labels.cend() ? nullptr : *notice;
 }
 
 } // namespace
 
-void QtDialogsTest::longAnswerIsEditedWhole_data()
+void QtDialogsTest::longAnswerIsEditedAsInAPlainField_data()
 {
+    QTest::addColumn<int>("pasted");
     QTest::addColumn<QString>("keys");
-    // What comes back, "A" standing for the answer pasted in.
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<QString>("clipboardAfter");
+    // The answer's length, where it is plain to tell; -1: as the plain field.
+    QTest::addColumn<int>("length");
+    // Whether the box says the answer can be no longer.
+    QTest::addColumn<bool>("notice");
 
-    QTest::newRow("typed at the end") << "^V x" << "Ax" << "A";
-    QTest::newRow("typed at the start") << "^V Home y End z" << "yAz" << "A";
-    QTest::newRow("pasted twice") << "^V ^V" << "AA" << "A";
-    QTest::newRow("pasted at the start") << "^V Home ^V" << "AA" << "A";
-    QTest::newRow("all selected and deleted") << "^V ^A Del" << "" << "A";
-    QTest::newRow("all selected and typed over") << "^V ^A q" << "q" << "A";
-    QTest::newRow("all selected, copied, deleted and pasted") << "^V ^A ^C BS ^V" << "A" << "A";
-    QTest::newRow("selected to the start and cut") << "^V S-Home ^X" << "" << "A";
-    QTest::newRow("selected to the end, from the start") << "^V Home S-End Del" << "" << "A";
-    QTest::newRow("cut, then the cursor keys") << "^V ^A ^X 5xx 2xLeft ^V" << "xxxAxx" << "A";
-    // Through several moves of the window, a word at a time: "<N" stands
-    // for the answer with what follows done N words in.
-    QTest::newRow("moved through by words") << "^V Home 600xWordRight m" << "<600 m" << "A";
-    QTest::newRow("moved back through by words") << "^V 600xWordLeft BS" << ">600 BS" << "A";
-    QTest::newRow("and a letter at a time") << "^V Home 600xWordRight 3xRight S-Left BS"
-                                            << "<600 +2 BS" << "A";
+    const int near = kLongest - 10;
+    QTest::newRow("paste, then undo") << near << "^V ^Z" << 0 << false;
+    QTest::newRow("all, less one at the end, typed over") << near << "^V ^A S-Left q" << 2 << false;
+    QTest::newRow("to the start, less one, typed over") << near << "^V S-Home S-Right q" << 2
+                                                        << false;
+    // Left leaves a selection at its start on X11, one before its end
+    // offscreen.
+    QTest::newRow("all, then Left and Backspace") << near << "^V ^A Left BS" << -1 << false;
+    QTest::newRow("300 selected a letter at a time, deleted") << near << "^V 300xS-Left Del"
+                                                              << near - 300 << false;
+    QTest::newRow("50 words selected, typed over") << near << "^V 50x^S-Left q" << -1 << false;
+    QTest::newRow("triple-click, typed over") << near << "^V Triple q" << 1 << false;
+    QTest::newRow("the context menu's Select All, deleted") << near << "^V SelectAll Del" << 0
+                                                           << false;
+    QTest::newRow("a short text set through assistive technology after a long one")
+        << near << "^V Set:5" << 5 << false;
+    QTest::newRow("one short of the limit") << kLongest - 1 << "^V" << kLongest - 1 << false;
+    QTest::newRow("typed up to the limit") << kLongest - 1 << "^V x" << kLongest << true;
+    QTest::newRow("typed at the limit") << kLongest << "^V x Home y" << kLongest << true;
+    QTest::newRow("a letter typed over at the limit, after the field refused one")
+        << kLongest << "^V x S-Left q" << kLongest << true;
+    QTest::newRow("pasted twice, past the limit") << near << "^V ^V" << kLongest << true;
+    QTest::newRow("pasted past the limit, then undone") << near << "^V ^V ^Z" << near << true;
+    QTest::newRow("a paste longer than the limit") << kLongest + 1 << "^V" << -1 << true;
+    QTest::newRow("set through assistive technology past the limit")
+        << 0 << "Set:20000" << kLongest << true;
 }
 
-void QtDialogsTest::longAnswerIsEditedWhole()
+void QtDialogsTest::longAnswerIsEditedAsInAPlainField()
 {
+    QFETCH(int, pasted);
     QFETCH(QString, keys);
-    QFETCH(QString, expected);
-    QFETCH(QString, clipboardAfter);
+    QFETCH(int, length);
+    QFETCH(bool, notice);
 
-    // Long enough for several windows of the field.
-    const QString answer = answerOfLength(100000);
+    const QString answer = answerOfLength(pasted);
     platform::QtDialogs dialogs;
     QApplication::clipboard()->setText(answer);
-    qsizetype longestHeld = 0;
+    bool noticeShown = false;
     whenShown<QInputDialog>([&](QInputDialog *box) {
-        auto *field = box->findChild<QLineEdit *>();
-        connect(field, &QLineEdit::textChanged, field, [&longestHeld](const QString &text) {
-            longestHeld = std::max(longestHeld, text.size());
-        });
-        pressKeys(field, keys);
-        QTest::keyClick(field, Qt::Key_Return);
+        QLabel *line = noticeIn(box);
+        QVERIFY(line);
+        QCOMPARE(line->text(), QStringLiteral("The answer can be at most 10,000 characters long."));
+        QCOMPARE(line->textFormat(), Qt::PlainText);
+        QVERIFY(!line->isVisible());
+        act(box->findChild<QLineEdit *>(), keys);
+        noticeShown = line->isVisible();
+        // The box grows to show the line whole, below the field.
+        if (noticeShown) {
+            QTRY_VERIFY(box->rect().contains(line->geometry()));
+            QVERIFY(line->geometry().top() >= box->findChild<QLineEdit *>()->geometry().bottom());
+        }
+        QTest::keyClick(box, Qt::Key_Return);
     });
     const QString returned = dialogs.input(QStringLiteral("Enter the place you love the most."));
 
-    // Where the words of the answer start.
-    QList<qsizetype> wordStarts;
-    for (qsizetype i = 0; i < answer.size(); ++i) {
-        if (answer.at(i) != u' ' && (i == 0 || answer.at(i - 1) == u' '))
-            wordStarts << i;
-    }
-    QString wanted = expected;
-    if (expected == "<600 m") {
-        wanted = answer;
-        wanted.insert(wordStarts.at(600), u'm');
-    } else if (expected == ">600 BS") {
-        wanted = answer;
-        wanted.remove(wordStarts.at(wordStarts.size() - 600) - 1, 1);
-    } else if (expected == "<600 +2 BS") {
-        wanted = answer;
-        wanted.remove(wordStarts.at(600) + 2, 1);
-    } else {
-        wanted.replace(u'A', answer);
-    }
-    QCOMPARE(returned.size(), wanted.size());
-    QVERIFY(returned == wanted);
-    QVERIFY(QApplication::clipboard()->text() == QString(clipboardAfter).replace(u'A', answer));
-    // The field never held the whole answer: it stays quick.
-    QVERIFY2(longestHeld < 20000, qPrintable(QString::number(longestHeld)));
+    // The same keys in a plain field with the same limit.
+    QLineEdit plain;
+    plain.setMaxLength(kLongest);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QApplication::clipboard()->setText(answer);
+    act(&plain, keys);
+
+    QCOMPARE(returned.size(), plain.text().size());
+    QVERIFY(returned == plain.text());
+    if (length >= 0)
+        QCOMPARE(returned.size(), length);
+    QCOMPARE(noticeShown, notice);
 }
 
-void QtDialogsTest::keysAreAnsweredPromptlyWithAHugeAnswer()
+void QtDialogsTest::keysAreAnsweredPromptlyAtTheLimit()
 {
-    const QString answer = answerOfLength(4000000);
+    // Words in four scripts and pictographs, which take the longest to lay
+    // out.
+    QString answer;
+    for (int word = 0; answer.size() < kLongest; ++word)
+        answer += QString::fromUtf8("sunny%1 \u05D3\u05E0\u05D4 \u0915\u094D\u0937 \u00C9t\u00E9 "
+                                    "\U0001F600 ").arg(word);
+    answer.truncate(kLongest - 1);
     platform::QtDialogs dialogs;
     QApplication::clipboard()->setText(answer);
     QList<qint64> tookMs;
-    qsizetype held = 0;
-    whenShown<QInputDialog>([&tookMs, &held](QInputDialog *box) {
+    whenShown<QInputDialog>([&tookMs, &answer](QInputDialog *box) {
         auto *field = box->findChild<QLineEdit *>();
+        // The fonts of the answer's scripts load when first drawn, for an
+        // answer of any length.
+        field->setText(answer);
+        field->repaint();
+        field->clear();
         // Each key, as a user presses them, with the field drawn after it.
-        for (const char *keys : {"^V", "x", "Left", "Home", "y", "End", "BS"}) {
+        for (const char *keys : {"^V", "x", "BS", "Left", "^A", "S-Left", "Home", "y", "End",
+                                 "^S-Left"}) {
             QElapsedTimer clock;
             clock.start();
-            pressKeys(field, keys);
+            act(field, keys);
             field->repaint();
             tookMs << clock.elapsed();
         }
-        held = field->text().size();
         QTest::keyClick(field, Qt::Key_Return);
     });
     const QString returned = dialogs.input(QStringLiteral("Enter the place you love the most."));
-    qInfo() << "milliseconds for each key with a 4,000,000-character answer:" << tookMs;
-    QVERIFY(returned == "y" + answer);
-    QVERIFY2(held < 20000, qPrintable(QString::number(held)));
-    // Some milliseconds here, tens under load or the sanitizers; a field
-    // that laid out the whole answer took seconds for each.
+    qInfo() << "milliseconds for each key with a" << kLongest << "character answer:" << tookMs;
+    QCOMPARE(returned.size(), kLongest);
+    QVERIFY(returned == u'y' + answer);
+    // Tens of milliseconds here, under load included; a field that took a
+    // million characters took seconds for each.
     for (const qint64 ms : std::as_const(tookMs))
         QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
 }

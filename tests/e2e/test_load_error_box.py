@@ -1,9 +1,10 @@
 """The box that ends the program when its settings file is damaged opens
 before any other window, with no owner: under a window manager (openbox)
-and a desktop theme (qt6ct's dark scheme) it opens whole on the screen and
-in its middle, start after start. A box placed before its size was settled,
-or at a place the window manager was free to ignore, opened now and then at
-the screen's corner with its title bar above the screen."""
+and a desktop theme (qt6ct's dark scheme) it opens whole on the screen,
+about its middle, at the same place start after start. A box placed before
+its size was settled, or at a place the window manager was free to ignore,
+opened now and then at the screen's corner with its title bar above the
+screen."""
 
 import os
 import shutil
@@ -14,9 +15,10 @@ import desktop
 from test_window_manager import Screen, start_window_manager
 
 SCREEN = (800, 600)
-# How far the box's middle may lie from the screen's: the window manager's
-# frame is not known before the box shows, and is not part of the centring.
-SLACK = 12
+# How far the box's middle may lie from the screen's: Qt centres the box as
+# it shows, less a frame it guesses while no other window is on show (40
+# pixels of title bar), so the box stands a little above the middle.
+SLACK = 60
 
 
 def damaged_settings_home():
@@ -74,8 +76,8 @@ def main(binary, starts):
             assert max(off) <= SLACK, \
                 f"start {start}: the box's frame at {(x, y)}, {width}x{height}, is off the " \
                 f"screen's middle by {off}"
-        print(f"{starts} starts: the box whole and in the middle each time, "
-              f"at {sorted(set(places))}")
+        assert len(set(places)) == 1, f"the box opened at {sorted(set(places))}"
+        print(f"{starts} starts: the box whole and about the middle each time, at {places[0]}")
     finally:
         manager.terminate()
         manager.wait()

@@ -16,6 +16,10 @@ public:
     enum class Buttons { Ok, RetryCancel };
     enum class Answer { Ok, Retry, Cancel };
 
+    // The longest answer an input box takes. Its field lays out the whole
+    // text on every key, and up to this length answers each key at once.
+    static constexpr int kLongestAnswer = 10000;
+
     virtual ~Dialogs() = default;
 
     // Shows the text and waits for a button. An empty title means the
@@ -24,7 +28,8 @@ public:
                            Icon icon = Icon::None, Buttons buttons = Buttons::Ok) = 0;
 
     // Asks for one line of text. Returns it exactly as typed; Cancel or
-    // closing the box returns the empty text.
+    // closing the box returns the empty text. The field refuses what goes
+    // past kLongestAnswer, and the box says so.
     virtual QString input(const QString &prompt) = 0;
 };
 

@@ -1,19 +1,17 @@
 #include "ui/platform/dialogs/qt_dialogs.h"
 
-#include "ui/platform/dialogs/box_place.h"
-#include "ui/platform/dialogs/long_text_window.h"
-
 #include <QApplication>
-#include <QGuiApplication>
+#include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QInputDevice>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
-#include <QShowEvent>
+#include <QPushButton>
 
 #include <algorithm>
-#include <limits>
 
 namespace platform {
 namespace {
@@ -46,43 +44,6 @@ QString iconName(Dialogs::Icon icon)
     return {};
 }
 
-// Hands the focus that its widget receives on to the next control.
-class FocusPassedOn : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::FocusIn)
-            return false;
-        auto *widget = static_cast<QWidget *>(watched);
-        if (QWidget *next = widget->nextInFocusChain(); next && next != widget)
-            next->setFocus(Qt::OtherFocusReason);
-        // The widget never learns it had the focus: it starts no cursor.
-        return true;
-    }
-};
-
-// A box that opens at its place (placeBox) once it has laid itself out as
-// it shows. Qt centres a box too, but leaves the place unmarked as asked
-// for, and under openbox on a busy machine the load error box at start
-// opened now and then at the screen's corner with its title bar above it.
-template <class Box>
-class PlacedBox final : public Box
-{
-public:
-    using Box::Box;
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        Box::showEvent(event);
-        if (!event->spontaneous())
-            placeBox(this);
-    }
-};
-
 bool isKeyboardlessWayland()
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
@@ -110,7 +71,7 @@ QWidget *QtDialogs::parentForBox() const
 Dialogs::Answer QtDialogs::message(const QString &text, const QString &title, Icon icon,
                                    Buttons buttons)
 {
-    PlacedBox<QMessageBox> box(parentForBox());
+    QMessageBox box(parentForBox());
     box.setWindowTitle(title.isEmpty() ? kApplicationTitle : title);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
@@ -132,33 +93,40 @@ Dialogs::Answer QtDialogs::message(const QString &text, const QString &title, Ic
 
 QString QtDialogs::input(const QString &prompt)
 {
-    PlacedBox<QInputDialog> box(parentForBox());
+    QInputDialog box(parentForBox());
     box.setWindowTitle(kApplicationTitle);
     box.setInputMode(QInputDialog::TextInput);
     box.setLabelText(prompt);
-    if (auto *label = box.findChild<QLabel *>())
-        label->setTextFormat(Qt::PlainText);
-    // The field would cut a longer answer at 32,767 characters without a
-    // word: every answer comes back whole, as typed or pasted, and the box
-    // stays quick with it.
-    const LongTextWindow *answer = nullptr;
-    if (auto *field = box.findChild<QLineEdit *>()) {
-        field->setMaxLength(std::numeric_limits<int>::max());
-        answer = new LongTextWindow(field);
-        if (isKeyboardlessWayland()) {
-            // Where the compositor offers no keyboard at all (a headless
-            // one), Qt 6.4 crashes drawing the cursor of an empty text field:
-            // it asks its Wayland input method, which has no keyboard to
-            // serve, which way to write. Nobody could type there anyway; the
-            // field passes the focus on to the buttons, and the answer still
-            // goes in through assistive technology.
-            field->setFocusPolicy(Qt::NoFocus);
-            field->installEventFilter(new FocusPassedOn(field));
-        }
+    box.findChild<QLabel *>()->setTextFormat(Qt::PlainText);
+
+    auto *field = box.findChild<QLineEdit *>();
+    field->setMaxLength(kLongestAnswer);
+    // Shown under the field once the answer is as long as it can be: the
+    // field refuses more from then on (Qt's inputRejected), and cuts a text
+    // that assistive technology sets there without a signal.
+    auto *notice = new QLabel(QStringLiteral("The answer can be at most %1 characters long.")
+                                  .arg(QLocale(QLocale::English).toString(kLongestAnswer)),
+                              &box);
+    notice->setTextFormat(Qt::PlainText);
+    notice->hide();
+    box.adjustSize(); // Qt lays the box out first here: prompt, field, buttons.
+    qobject_cast<QBoxLayout *>(box.layout())->insertWidget(2, notice);
+    QObject::connect(field, &QLineEdit::textChanged, notice, [notice](const QString &text) {
+        if (text.size() >= kLongestAnswer)
+            notice->show();
+    });
+
+    if (isKeyboardlessWayland()) {
+        // Where the compositor offers no keyboard at all (a headless one),
+        // Qt 6.4 crashes drawing the cursor of an empty text field: it asks
+        // its Wayland input method, which has no keyboard to serve, which way
+        // to write. Nobody could type there anyway; the field hands the
+        // focus to OK, and the answer still goes in through assistive
+        // technology.
+        field->setFocusProxy(box.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
     }
-    if (box.exec() != QDialog::Accepted)
-        return QString();
-    return answer ? answer->text() : box.textValue();
+
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 } // namespace platform
