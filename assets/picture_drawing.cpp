@@ -16,11 +16,15 @@ using Size = std::array<qint32, 2>;
 
 QImage drawPicture(QSvgRenderer &picture, QSize size, qreal devicePixelRatio)
 {
+    // Stretched over the device pixels rather than through the painter's
+    // device pixel ratio, which a painter takes as 1 when it is smaller: the
+    // window icon drawn at half size would show a quarter of its picture.
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    picture.render(&painter, QRectF(QPointF(0, 0), size));
+    picture.render(&painter, QRectF(QPointF(0, 0), QSizeF(size) * devicePixelRatio));
+    painter.end();
+    image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
 

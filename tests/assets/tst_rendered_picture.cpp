@@ -103,15 +103,18 @@ void RenderedPictureTest::iconsOfOnePictureShareTheirPixmaps()
     for (const QSize &size : sizes) {
         const QPixmap pixmap = first.pixmap(size);
         QCOMPARE(pixmap.size(), size);
+        // The whole picture stretched over the icon's pixels.
+        QVERIFY2(premultiplied(pixmap.toImage()) == premultiplied(drawnNow(path, size, 1)),
+                 qPrintable(QStringLiteral("%1 icon at %2").arg(path).arg(size.width())));
         QCOMPARE(second.pixmap(size).cacheKey(), pixmap.cacheKey());
         QVERIFY(other.pixmap(size).cacheKey() != pixmap.cacheKey());
         QVERIFY(other.pixmap(size).toImage() != pixmap.toImage());
     }
 }
 
-// The pictures the program shows at the usual densities, and its icons,
-// come from the build; each must be there and look exactly as the program
-// would draw it now, or a changed picture would show its old self.
+// The pictures the program shows at the usual densities come from the
+// build; each must be there and look exactly as the program would draw it
+// now, or a changed picture would show its old self.
 void RenderedPictureTest::drawnAheadLooksAsDrawnNow_data()
 {
     QTest::addColumn<QString>("path");
@@ -136,13 +139,6 @@ void RenderedPictureTest::drawnAheadLooksAsDrawnNow()
         QCOMPARE(shown.size(), expected.size());
         QVERIFY2(premultiplied(shown.toImage()) == premultiplied(expected),
                  qPrintable(QStringLiteral("%1 at %2x").arg(path).arg(ratio)));
-    }
-    const QIcon icon = assets::pictureIcon(path);
-    for (qreal ratio : assets::kIconRatios) {
-        QVERIFY(drawn.exists(assets::drawnAheadName(path, ratio)));
-        const QImage expected = drawnNow(path, {}, ratio);
-        QVERIFY2(premultiplied(icon.pixmap(expected.size()).toImage()) == premultiplied(expected),
-                 qPrintable(QStringLiteral("%1 icon at %2x").arg(path).arg(ratio)));
     }
 }
 
