@@ -40,8 +40,8 @@ int fail(const QString &message)
     return EXIT_FAILURE;
 }
 
-// At least one number, each above 0 and at most kLargestSide, and whole
-// where asked.
+// At least one number, each above 0 and at most kLargestSide; whole ones
+// where whole ones are read (sizes), any where fractions are (ratios).
 template<typename Number>
 bool readNumbers(const QStringList &words, QList<Number> &numbers)
 {
@@ -72,9 +72,10 @@ bool save(const QImage &image, const QString &file)
 
 bool saveDrawnAhead(const QImage &image, const QString &file)
 {
+    const QByteArray pixels = assets::toDrawnAhead(image);
     QFile drawnAhead(file);
     return !image.isNull() && drawnAhead.open(QIODevice::WriteOnly)
-           && drawnAhead.write(assets::toDrawnAhead(image)) > 0 && drawnAhead.flush();
+           && drawnAhead.write(pixels) == pixels.size() && drawnAhead.flush();
 }
 
 // The SVG picture in the file, or null (having said why) when it is none.
