@@ -5,7 +5,6 @@
 #include "ui/main/form1.h"
 #include "ui/main/visit_counter.h"
 #include "ui/platform/look/classic_look.h"
-#include "ui/platform/look/font_configuration.h"
 #include "ui/platform/dialogs/qt_dialogs.h"
 #include "assets/rendered_picture.h"
 #include "settings/settings_store.h"
@@ -34,8 +33,6 @@ int main(int argc, char *argv[])
 {
     if (const auto code = app::answerCommandLine(argc, argv))
         return *code;
-    // Read while the application connects to the display.
-    std::future<void> fontConfiguration = platform::readFontConfiguration();
     app::holdPlatformMessages();
     QApplication app(argc, argv);
     app::releasePlatformMessages();
@@ -47,7 +44,6 @@ int main(int argc, char *argv[])
     // closes.
     QApplication::setQuitOnLastWindowClosed(false);
     assets::load();
-    fontConfiguration.wait();
     platform::applyClassicLook();
     QApplication::setWindowIcon(assets::pictureIcon(assets::kHeart));
 

@@ -4,31 +4,52 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <array>
+#include <cstring>
+
 namespace assets {
+namespace {
+
+using Size = std::array<qint32, 2>;
+
+} // namespace
 
 QImage drawPicture(QSvgRenderer &picture, QSize size, qreal devicePixelRatio)
 {
+    // Stretched over the device pixels rather than through the painter's
+    // device pixel ratio, which a painter takes as 1 when it is smaller: the
+    // window icon drawn at half size would show a quarter of its picture.
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    picture.render(&painter, QRectF(QPointF(0, 0), size));
+    picture.render(&painter, QRectF(QPointF(0, 0), QSizeF(size) * devicePixelRatio));
+    painter.end();
+    image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
 
-QString drawnPictureName(const QString &pictureName, int devicePixelRatio)
+QString drawnAheadName(const QString &picturePath, qreal devicePixelRatio)
 {
-    return QStringLiteral("%1@%2x.png").arg(pictureName).arg(devicePixelRatio);
+    return QStringLiteral("%1@%2x.pixels")
+        .arg(QFileInfo(picturePath).completeBaseName())
+        .arg(devicePixelRatio);
 }
 
-QString drawnIconName(const QString &pictureName, int side)
+QByteArray toDrawnAhead(const QImage &image)
 {
-    return QStringLiteral("%1-icon-%2.png").arg(pictureName).arg(side);
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const Size size{pixels.width(), pixels.height()};
+    QByteArray drawnAhead(reinterpret_cast<const char *>(size.data()), sizeof size);
+    drawnAhead.append(reinterpret_cast<const char *>(pixels.constBits()), pixels.sizeInBytes());
+    return drawnAhead;
 }
 
-QString pictureName(const QString &picturePath)
+QImage fromDrawnAhead(const uchar *drawnAhead)
 {
-    return QFileInfo(picturePath).completeBaseName();
+    Size size;
+    std::memcpy(size.data(), drawnAhead, sizeof size);
+    return QImage(drawnAhead + sizeof size, size[0], size[1],
+                  QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace assets

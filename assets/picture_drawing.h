@@ -15,17 +15,17 @@ namespace assets {
 // number of device pixels per pixel, on a transparent ground.
 QImage drawPicture(QSvgRenderer &picture, QSize size, qreal devicePixelRatio);
 
-// The resource folder of the pictures drawn ahead.
+// The resource folder of the pictures drawn ahead, and the name each goes
+// by there: "heart@2x.pixels" for ":/pictures/heart.svg" at twice its size.
 inline constexpr char kDrawnPictureFolder[] = ":/pictures/drawn";
+QString drawnAheadName(const QString &picturePath, qreal devicePixelRatio);
 
-// File names of the pictures drawn ahead: the picture at its own size at a
-// whole device pixel ratio ("heart@2x.png"), and as a square icon
-// ("heart-icon-32.png").
-QString drawnPictureName(const QString &pictureName, int devicePixelRatio);
-QString drawnIconName(const QString &pictureName, int side);
-
-// The name of a picture without its folder and suffix: "heart" for
-// ":/pictures/heart.svg".
-QString pictureName(const QString &picturePath);
+// A picture drawn ahead is kept as Qt keeps an image's pixels, so that the
+// program shows it straight from its own bytes without decoding: the width
+// and height as two 32-bit numbers, then the lines of premultiplied ARGB
+// pixels, all in the byte order of the machine that builds the program.
+QByteArray toDrawnAhead(const QImage &image);
+// The image over those bytes (not copied), at one device pixel per pixel.
+QImage fromDrawnAhead(const uchar *drawnAhead);
 
 } // namespace assets

@@ -1,11 +1,11 @@
-// Draws the program's SVG pictures ahead, as PNG files, through the same
-// code that draws them while the program runs. It has two uses:
+// Draws the program's SVG pictures ahead, through the same code that draws
+// them while the program runs. It has two uses:
 //
-//   render_pictures FOLDER --ratios R... --icons SIDE... -- PICTURE.svg...
+//   render_pictures FOLDER --ratios R... -- PICTURE.svg...
 //
-// writes FOLDER/<name>@<R>x.png, each picture at its own size for each
-// device pixel ratio R, and FOLDER/<name>-icon-<SIDE>.png, each picture as a
-// square icon: the pictures the program carries beside the SVG.
+// writes each picture at R times its own size for each ratio R, into
+// FOLDER/<name>@<R>x.pixels as pixels the program shows without decoding:
+// the pictures the program carries beside the SVG.
 //
 //   render_pictures --hicolor FOLDER NAME --sizes SIZE... -- PICTURE.svg
 //
@@ -18,6 +18,7 @@
 #include "assets/picture_drawing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QSvgRenderer>
 
@@ -30,7 +31,7 @@ namespace {
 constexpr int kLargestSide = 1024;
 
 const QString kUsage = QStringLiteral(
-    "usage: render_pictures FOLDER --ratios R... --icons SIDE... -- PICTURE.svg...\n"
+    "usage: render_pictures FOLDER --ratios R... -- PICTURE.svg...\n"
     "       render_pictures --hicolor FOLDER NAME --sizes SIZE... -- PICTURE.svg");
 
 int fail(const QString &message)
@@ -39,15 +40,17 @@ int fail(const QString &message)
     return EXIT_FAILURE;
 }
 
-// Whole numbers from 1 to kLargestSide, at least one.
-bool readNumbers(const QStringList &words, QList<int> &numbers)
+// At least one number, each above 0 and at most kLargestSide; whole ones
+// where whole ones are read (sizes), any where fractions are (ratios).
+template<typename Number>
+bool readNumbers(const QStringList &words, QList<Number> &numbers)
 {
     for (const QString &word : words) {
         bool ok = false;
-        const int number = word.toInt(&ok);
-        if (!ok || number < 1 || number > kLargestSide)
+        const double number = word.toDouble(&ok);
+        if (!ok || number <= 0 || number > kLargestSide || Number(number) != number)
             return false;
-        numbers.append(number);
+        numbers.append(Number(number));
     }
     return !numbers.isEmpty();
 }
@@ -67,6 +70,14 @@ bool save(const QImage &image, const QString &file)
     return !image.isNull() && image.save(file, "PNG");
 }
 
+bool saveDrawnAhead(const QImage &image, const QString &file)
+{
+    const QByteArray pixels = assets::toDrawnAhead(image);
+    QFile drawnAhead(file);
+    return !image.isNull() && drawnAhead.open(QIODevice::WriteOnly)
+           && drawnAhead.write(pixels) == pixels.size() && drawnAhead.flush();
+}
+
 // The SVG picture in the file, or null (having said why) when it is none.
 std::unique_ptr<QSvgRenderer> readPicture(const QString &pictureFile)
 {
@@ -81,16 +92,11 @@ std::unique_ptr<QSvgRenderer> readPicture(const QString &pictureFile)
 int drawPictures(const QStringList &arguments)
 {
     const qsizetype ratiosAt = arguments.indexOf(QStringLiteral("--ratios"));
-    const qsizetype iconsAt = arguments.indexOf(QStringLiteral("--icons"));
     const qsizetype picturesAt = arguments.indexOf(QStringLiteral("--"));
     QStringList ratioWords;
-    QStringList sideWords;
-    QList<int> ratios;
-    QList<int> iconSides;
-    if (ratiosAt != 1 || !wordsBetween(arguments, ratiosAt, iconsAt, ratioWords)
-        || !wordsBetween(arguments, iconsAt, picturesAt, sideWords)
-        || !readNumbers(ratioWords, ratios) || !readNumbers(sideWords, iconSides)
-        || picturesAt + 1 >= arguments.size())
+    QList<qreal> ratios;
+    if (ratiosAt != 1 || !wordsBetween(arguments, ratiosAt, picturesAt, ratioWords)
+        || !readNumbers(ratioWords, ratios) || picturesAt + 1 >= arguments.size())
         return fail(kUsage);
 
     const QDir folder(arguments.first());
@@ -100,15 +106,9 @@ int drawPictures(const QStringList &arguments)
         const auto picture = readPicture(pictureFile);
         if (!picture)
             return EXIT_FAILURE;
-        const QString name = assets::pictureName(pictureFile);
-        for (int ratio : ratios) {
-            const QString file = folder.filePath(assets::drawnPictureName(name, ratio));
-            if (!save(assets::drawPicture(*picture, picture->defaultSize(), ratio), file))
-                return fail(QStringLiteral("cannot write %1").arg(file));
-        }
-        for (int side : iconSides) {
-            const QString file = folder.filePath(assets::drawnIconName(name, side));
-            if (!save(assets::drawPicture(*picture, QSize(side, side), 1), file))
+        for (qreal ratio : ratios) {
+            const QString file = folder.filePath(assets::drawnAheadName(pictureFile, ratio));
+            if (!saveDrawnAhead(assets::drawPicture(*picture, picture->defaultSize(), ratio), file))
                 return fail(QStringLiteral("cannot write %1").arg(file));
         }
     }

@@ -1,51 +1,37 @@
 #include "assets/rendered_picture.h"
 
-#include "assets/drawn_ahead.h"
 #include "assets/picture_drawing.h"
 
-#include <QFile>
 #include <QPixmapCache>
+#include <QResource>
 #include <QSvgRenderer>
-
-#include <cmath>
 
 namespace assets {
 namespace {
 
-// The picture as drawn ahead, or a null image when it was not.
-QImage drawnAhead(const QString &drawnName, qreal devicePixelRatio)
+// The picture at `ratio` times its own size: straight from the program's
+// bytes where it was drawn ahead, or else drawn now from the SVG.
+QImage drawnImage(const QString &picturePath, qreal ratio)
 {
-    const QString path = QStringLiteral("%1/%2").arg(QLatin1String(kDrawnPictureFolder), drawnName);
-    if (!QFile::exists(path))
-        return {};
-    QImage image(path, "PNG");
-    image.setDevicePixelRatio(devicePixelRatio);
-    return image;
+    const QResource drawnAhead(QStringLiteral("%1/%2").arg(QLatin1String(kDrawnPictureFolder),
+                                                           drawnAheadName(picturePath, ratio)));
+    if (drawnAhead.isValid())
+        return fromDrawnAhead(drawnAhead.data());
+    QSvgRenderer picture(picturePath);
+    return drawPicture(picture, picture.defaultSize(), ratio);
 }
 
-bool isWhole(qreal number)
-{
-    return number >= 1 && std::floor(number) == number;
-}
-
-// The picture from the pixmap cache, or else as drawn ahead under the given
-// name (none: not drawn ahead), or else drawn from the SVG over `size`
-// (invalid: the picture's own size); then kept in the cache under `key`.
-QPixmap cachedPicture(const QString &key, const QString &picturePath, const QString &drawnName,
-                      QSize size, qreal devicePixelRatio)
+// The picture at `ratio` times its own size, shown at `shownRatio` device
+// pixels per pixel: from the pixmap cache, or else drawn and kept there
+// under `key`.
+QPixmap cachedPicture(const QString &key, const QString &picturePath, qreal ratio,
+                      qreal shownRatio)
 {
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    QImage image;
-    if (!drawnName.isEmpty())
-        image = drawnAhead(drawnName, devicePixelRatio);
-    if (image.isNull()) {
-        QSvgRenderer picture(picturePath);
-        image = drawPicture(picture, size.isValid() ? size : picture.defaultSize(),
-                            devicePixelRatio);
-    }
-    pixmap = QPixmap::fromImage(image);
+    pixmap = QPixmap::fromImage(drawnImage(picturePath, ratio));
+    pixmap.setDevicePixelRatio(shownRatio);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
@@ -54,13 +40,9 @@ QPixmap cachedPicture(const QString &key, const QString &picturePath, const QStr
 
 QPixmap renderedPicture(const QString &picturePath, qreal devicePixelRatio)
 {
-    const QString drawnName =
-        isWhole(devicePixelRatio)
-            ? drawnPictureName(pictureName(picturePath), int(devicePixelRatio))
-            : QString();
     return cachedPicture(
         QStringLiteral("amberdoor-picture:%1@%2").arg(picturePath).arg(devicePixelRatio),
-        picturePath, drawnName, QSize(), devicePixelRatio);
+        picturePath, devicePixelRatio, devicePixelRatio);
 }
 
 QIcon pictureIcon(const QString &picturePath)
@@ -70,10 +52,10 @@ QIcon pictureIcon(const QString &picturePath)
     // hands over in its pixmap cache under the pixmap's own key: icons drawn
     // afresh for every window would fill that cache with copies.
     QIcon icon;
-    for (int side : kDrawnIconSides)
+    for (qreal ratio : kIconRatios)
         icon.addPixmap(cachedPicture(
-            QStringLiteral("amberdoor-icon:%1@%2").arg(picturePath).arg(side), picturePath,
-            drawnIconName(pictureName(picturePath), side), QSize(side, side), 1));
+            QStringLiteral("amberdoor-icon:%1@%2").arg(picturePath).arg(ratio), picturePath,
+            ratio, 1));
     return icon;
 }
 

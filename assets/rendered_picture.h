@@ -4,21 +4,28 @@
 #include <QPixmap>
 #include <QString>
 
+#include <array>
+
 namespace assets {
 
 // The program's pictures are drawn as SVG. Drawing one takes far longer
 // than copying it, so each picture is drawn once for each density it is
 // shown at, and then copied: a window that opens again, or a picture that
 // moves, costs no drawing, and a picture that is never shown is never read.
-// At the usual densities and icon sizes the pictures come drawn ahead, from
-// the program's build, and only need unpacking.
+// At the usual densities the pictures come drawn ahead, from the program's
+// build, as the very pixels Qt shows.
 
 // The picture drawn at its own size for the given device pixel ratio; its
 // deviceIndependentSize() is the picture's size.
 QPixmap renderedPicture(const QString &picturePath, qreal devicePixelRatio);
 
-// A window icon of the picture at the usual icon sizes, drawn once: every
-// icon of the same picture shares the same pixmaps.
+// A window icon is its picture at half, its own and twice its size: 16, 32
+// and 64 pixels for the program's 32-pixel pictures. The build draws every
+// picture ahead at these ratios (assets/CMakeLists.txt).
+inline constexpr std::array kIconRatios{0.5, 1.0, 2.0};
+
+// A window icon of the picture, drawn once: every icon of the same picture
+// shares the same pixmaps.
 QIcon pictureIcon(const QString &picturePath);
 
 } // namespace assets

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,16 +14,16 @@
 #include <cstdlib>
 
 // The build tool that draws the pictures ahead: the program's pictures at
-// whole device pixel ratios and as icons, and the package's icons in the
-// hicolor theme's layout. Whatever it writes must look exactly as the
-// program draws the same picture.
+// device pixel ratios, and the package's icons in the hicolor theme's
+// layout. Whatever it writes must look exactly as the program draws the
+// same picture.
 class RenderPicturesTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void drawsEachPictureAtEachRatioAndIconSide_data();
-    void drawsEachPictureAtEachRatioAndIconSide();
+    void drawsEachPictureAtEachRatio_data();
+    void drawsEachPictureAtEachRatio();
     void drawsHicolorIcons_data();
     void drawsHicolorIcons();
     void refusesWhatItCannotDraw_data();
@@ -65,41 +64,50 @@ QSet<QString> filesBelow(const QString &folder)
     return files;
 }
 
-QStringList numbers(const QList<int> &list)
+template<typename Number>
+QStringList numbers(const QList<Number> &list)
 {
     QStringList words;
-    for (int number : list)
+    for (Number number : list)
         words.append(QString::number(number));
     return words;
 }
 
-} // namespace
-
-void RenderPicturesTest::drawsEachPictureAtEachRatioAndIconSide_data()
+// What the program reads from a picture drawn ahead.
+QImage readDrawnAhead(const QString &file)
 {
-    QTest::addColumn<QStringList>("pictures");
-    QTest::addColumn<QList<int>>("ratios");
-    QTest::addColumn<QList<int>>("sides");
-
-    QTest::newRow("the program's usual")
-        << QStringList{QStringLiteral("heart"), QStringLiteral("frame_left")} << QList<int>{1, 2}
-        << QList<int>{16, 32, 64};
-    QTest::newRow("other ratios and sides, a picture not square")
-        << QStringList{QStringLiteral("arrow")} << QList<int>{3} << QList<int>{20, 48};
+    QFile drawnAhead(file);
+    if (!drawnAhead.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = drawnAhead.readAll();
+    // A copy, as the bytes go with this function.
+    return assets::fromDrawnAhead(reinterpret_cast<const uchar *>(bytes.constData())).copy();
 }
 
-void RenderPicturesTest::drawsEachPictureAtEachRatioAndIconSide()
+} // namespace
+
+void RenderPicturesTest::drawsEachPictureAtEachRatio_data()
+{
+    QTest::addColumn<QStringList>("pictures");
+    QTest::addColumn<QList<qreal>>("ratios");
+
+    QTest::newRow("the program's usual")
+        << QStringList{QStringLiteral("heart"), QStringLiteral("frame_left")}
+        << QList<qreal>{0.5, 1, 2};
+    QTest::newRow("other ratios, a picture not square")
+        << QStringList{QStringLiteral("arrow")} << QList<qreal>{1.5, 3};
+}
+
+void RenderPicturesTest::drawsEachPictureAtEachRatio()
 {
     QFETCH(QStringList, pictures);
-    QFETCH(QList<int>, ratios);
-    QFETCH(QList<int>, sides);
+    QFETCH(QList<qreal>, ratios);
 
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QString folder = scratch.filePath(QStringLiteral("drawn"));
     QStringList arguments{folder, QStringLiteral("--ratios")};
-    arguments << numbers(ratios) << QStringLiteral("--icons") << numbers(sides)
-              << QStringLiteral("--");
+    arguments << numbers(ratios) << QStringLiteral("--");
     for (const QString &picture : pictures)
         arguments << sourcePicture(picture);
     const Run run = renderPictures(arguments);
@@ -108,23 +116,13 @@ void RenderPicturesTest::drawsEachPictureAtEachRatioAndIconSide()
 
     QSet<QString> expected;
     for (const QString &picture : pictures) {
-        const QSize pictureSize = QSvgRenderer(sourcePicture(picture)).defaultSize();
-        for (int ratio : ratios) {
-            const QString name = assets::drawnPictureName(picture, ratio);
+        for (qreal ratio : ratios) {
+            const QString name = assets::drawnAheadName(sourcePicture(picture), ratio);
             expected.insert(name);
-            const QImage drawn(QDir(folder).filePath(name));
-            QCOMPARE(drawn.size(), pictureSize * ratio);
-            QVERIFY2(premultiplied(drawn) == premultiplied(drawnNow(sourcePicture(picture), {}, ratio)),
-                     qPrintable(name));
-        }
-        for (int side : sides) {
-            const QString name = assets::drawnIconName(picture, side);
-            expected.insert(name);
-            const QImage drawn(QDir(folder).filePath(name));
-            QCOMPARE(drawn.size(), QSize(side, side));
-            QVERIFY2(premultiplied(drawn)
-                         == premultiplied(drawnNow(sourcePicture(picture), QSize(side, side), 1)),
-                     qPrintable(name));
+            const QImage drawn = readDrawnAhead(QDir(folder).filePath(name));
+            const QImage drawnNowImage = drawnNow(sourcePicture(picture), {}, ratio);
+            QCOMPARE(drawn.size(), drawnNowImage.size());
+            QVERIFY2(drawn == premultiplied(drawnNowImage), qPrintable(name));
         }
     }
     QCOMPARE(filesBelow(folder), expected);
@@ -186,27 +184,27 @@ void RenderPicturesTest::refusesWhatItCannotDraw_data()
     const QString notSvg = QStringLiteral("is not an SVG picture");
 
     QTest::newRow("nothing") << QStringList{} << usage;
-    QTest::newRow("no ratios") << QStringList{out, "--icons", "16", "--", heart} << usage;
-    QTest::newRow("no icon sides") << QStringList{out, "--ratios", "1", "--icons", "--", heart}
-                                   << usage;
-    QTest::newRow("ratio 0") << QStringList{out, "--ratios", "0", "--icons", "16", "--", heart}
-                             << usage;
-    QTest::newRow("ratio not a number")
-        << QStringList{out, "--ratios", "1.5", "--icons", "16", "--", heart} << usage;
-    QTest::newRow("icon side too large")
-        << QStringList{out, "--ratios", "1", "--icons", "2048", "--", heart} << usage;
-    QTest::newRow("no pictures") << QStringList{out, "--ratios", "1", "--icons", "16", "--"}
-                                 << usage;
+    QTest::newRow("no ratios") << QStringList{out, "--", heart} << usage;
+    QTest::newRow("ratios without a number") << QStringList{out, "--ratios", "--", heart}
+                                             << usage;
+    QTest::newRow("ratio 0") << QStringList{out, "--ratios", "1", "0", "--", heart} << usage;
+    QTest::newRow("ratio below 0") << QStringList{out, "--ratios", "-2", "--", heart} << usage;
+    QTest::newRow("ratio not a number") << QStringList{out, "--ratios", "2x", "--", heart}
+                                        << usage;
+    QTest::newRow("ratio too large") << QStringList{out, "--ratios", "2048", "--", heart}
+                                     << usage;
+    QTest::newRow("no pictures") << QStringList{out, "--ratios", "1", "--"} << usage;
     QTest::newRow("picture not there")
-        << QStringList{out, "--ratios", "1", "--icons", "16", "--", "@MISSING@"}
-        << notSvg;
-    QTest::newRow("picture not SVG")
-        << QStringList{out, "--ratios", "1", "--icons", "16", "--", "@NOT_SVG@"} << notSvg;
+        << QStringList{out, "--ratios", "1", "--", "@MISSING@"} << notSvg;
+    QTest::newRow("picture not SVG") << QStringList{out, "--ratios", "1", "--", "@NOT_SVG@"}
+                                     << notSvg;
 
     QTest::newRow("hicolor without sizes")
         << QStringList{"--hicolor", out, "icon", "--sizes", "--", heart} << usage;
     QTest::newRow("hicolor size 0")
         << QStringList{"--hicolor", out, "icon", "--sizes", "16", "0", "--", heart} << usage;
+    QTest::newRow("hicolor size not whole")
+        << QStringList{"--hicolor", out, "icon", "--sizes", "22.5", "--", heart} << usage;
     QTest::newRow("hicolor without a picture")
         << QStringList{"--hicolor", out, "icon", "--sizes", "16", "--"} << usage;
     QTest::newRow("hicolor from two pictures")

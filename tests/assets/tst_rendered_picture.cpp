@@ -1,18 +1,15 @@
 #include "assets/assets.h"
-#include "assets/drawn_ahead.h"
 #include "assets/picture_drawing.h"
-#include "drawn_now.h"
 #include "assets/rendered_picture.h"
+#include "drawn_now.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QPixmap>
-#include <QRegularExpression>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QTest>
-
-#include <algorithm>
 
 // A picture is drawn once for each density and an icon once for each size;
 // after that every window that shows the picture or wears the icon gets the
@@ -37,31 +34,18 @@ private slots:
 
 namespace {
 
-template<typename Numbers>
-QList<int> listOf(const Numbers &numbers)
-{
-    return QList<int>(numbers.begin(), numbers.end());
-}
-
-template<typename Numbers>
-QList<int> sortedListOf(const Numbers &numbers)
-{
-    QList<int> list = listOf(numbers);
-    std::sort(list.begin(), list.end());
-    return list;
-}
-
-QList<QSize> squares(const QList<int> &sides)
-{
-    QList<QSize> sizes;
-    for (int side : sides)
-        sizes.append(QSize(side, side));
-    return sizes;
-}
-
 QStringList programPictures()
 {
     return QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.svg")});
+}
+
+// The sizes of the picture's window icon, in pixels.
+QList<QSize> iconSizes(const QString &path)
+{
+    QList<QSize> sizes;
+    for (qreal ratio : assets::kIconRatios)
+        sizes.append(QSvgRenderer(path).defaultSize() * ratio);
+    return sizes;
 }
 
 } // namespace
@@ -111,7 +95,7 @@ void RenderedPictureTest::iconsOfOnePictureShareTheirPixmaps()
     const QIcon first = assets::pictureIcon(path);
     const QIcon second = assets::pictureIcon(path);
     const QIcon other = assets::pictureIcon(otherPath);
-    const QList<QSize> sizes = squares(listOf(assets::kDrawnIconSides));
+    const QList<QSize> sizes{{16, 16}, {32, 32}, {64, 64}};
     QCOMPARE(first.availableSizes(), sizes);
     QCOMPARE(second.availableSizes(), sizes);
     // What the window system is handed for each size, as it asks a new
@@ -119,15 +103,18 @@ void RenderedPictureTest::iconsOfOnePictureShareTheirPixmaps()
     for (const QSize &size : sizes) {
         const QPixmap pixmap = first.pixmap(size);
         QCOMPARE(pixmap.size(), size);
+        // The whole picture stretched over the icon's pixels.
+        QVERIFY2(premultiplied(pixmap.toImage()) == premultiplied(drawnNow(path, size, 1)),
+                 qPrintable(QStringLiteral("%1 icon at %2").arg(path).arg(size.width())));
         QCOMPARE(second.pixmap(size).cacheKey(), pixmap.cacheKey());
         QVERIFY(other.pixmap(size).cacheKey() != pixmap.cacheKey());
         QVERIFY(other.pixmap(size).toImage() != pixmap.toImage());
     }
 }
 
-// The pictures the program shows at the usual densities, and its icons,
-// come from the build; each must be there and look exactly as the program
-// would draw it now, or a changed picture would show its old self.
+// The pictures the program shows at the usual densities come from the
+// build; each must be there and look exactly as the program would draw it
+// now, or a changed picture would show its old self.
 void RenderedPictureTest::drawnAheadLooksAsDrawnNow_data()
 {
     QTest::addColumn<QString>("path");
@@ -142,78 +129,46 @@ void RenderedPictureTest::drawnAheadLooksAsDrawnNow_data()
 void RenderedPictureTest::drawnAheadLooksAsDrawnNow()
 {
     QFETCH(QString, path);
-    const QString name = assets::pictureName(path);
     const QDir drawn(QLatin1String(assets::kDrawnPictureFolder));
 
-    for (int ratio : assets::kDrawnRatios) {
-        QVERIFY(drawn.exists(assets::drawnPictureName(name, ratio)));
+    for (qreal ratio : {1, 2}) {
+        QVERIFY(drawn.exists(assets::drawnAheadName(path, ratio)));
         const QPixmap shown = assets::renderedPicture(path, ratio);
         QCOMPARE(shown.deviceIndependentSize(), QSizeF(QSvgRenderer(path).defaultSize()));
         const QImage expected = drawnNow(path, {}, ratio);
         QCOMPARE(shown.size(), expected.size());
         QVERIFY2(premultiplied(shown.toImage()) == premultiplied(expected),
-                 qPrintable(QStringLiteral("%1 at %2x").arg(name).arg(ratio)));
-    }
-    const QIcon icon = assets::pictureIcon(path);
-    for (int side : assets::kDrawnIconSides) {
-        QVERIFY(drawn.exists(assets::drawnIconName(name, side)));
-        const QImage expected = drawnNow(path, QSize(side, side), 1);
-        QVERIFY2(premultiplied(icon.pixmap(QSize(side, side)).toImage()) == premultiplied(expected),
-                 qPrintable(QStringLiteral("%1 icon at %2").arg(name).arg(side)));
+                 qPrintable(QStringLiteral("%1 at %2x").arg(path).arg(ratio)));
     }
 }
 
-// The ratios and icon sides are written once, where the build draws the
-// pictures ahead, and the program learns them from there. Should the two
-// ever part, the program would draw its icons from the SVG at every start,
-// looking just the same; so the drawn files themselves are read here, and
-// must be exactly those that the program asks for.
+// The program finds the pictures drawn ahead by their names, and shows
+// them straight from its own bytes: every picture is there at every ratio
+// it asks for, and nothing else lies there. Each lies unpacked, and at a
+// place where Qt may read its pixels as 32-bit numbers.
 void RenderedPictureTest::drawnAheadIsWhatTheProgramAsksFor()
 {
-    const QStringList drawnFiles =
-        QDir(QLatin1String(assets::kDrawnPictureFolder)).entryList(QDir::Files);
-    QVERIFY(!drawnFiles.isEmpty());
-    const QRegularExpression iconFile(QStringLiteral("^(.+)-icon-(\\d+)\\.png$"));
-    const QRegularExpression ratioFile(QStringLiteral("^(.+)@(\\d+)x\\.png$"));
-
     QStringList expected;
     for (const QString &picture : programPictures()) {
-        const QString name = assets::pictureName(picture);
-        QList<int> sides;
-        QList<int> ratios;
-        for (const QString &file : drawnFiles) {
-            const QRegularExpressionMatch icon = iconFile.match(file);
-            const QRegularExpressionMatch ratio = ratioFile.match(file);
-            if (icon.hasMatch() && icon.captured(1) == name)
-                sides.append(icon.captured(2).toInt());
-            else if (ratio.hasMatch() && ratio.captured(1) == name)
-                ratios.append(ratio.captured(2).toInt());
-        }
-        std::sort(sides.begin(), sides.end());
-        std::sort(ratios.begin(), ratios.end());
-        // What the program's icons are made of is what the build drew.
-        QList<int> iconSides;
-        for (const QSize &size : assets::pictureIcon(QStringLiteral(":/pictures/") + picture)
-                                     .availableSizes()) {
-            QCOMPARE(size.height(), size.width());
-            iconSides.append(size.width());
-        }
-        QCOMPARE(sortedListOf(iconSides), sides);
-        QCOMPARE(sortedListOf(assets::kDrawnIconSides), sides);
-        QCOMPARE(sortedListOf(assets::kDrawnRatios), ratios);
-
-        for (int side : sides)
-            expected.append(assets::drawnIconName(name, side));
-        for (int ratio : ratios)
-            expected.append(assets::drawnPictureName(name, ratio));
+        const QString path = QStringLiteral(":/pictures/") + picture;
+        for (qreal ratio : {0.5, 1.0, 2.0})
+            expected.append(assets::drawnAheadName(path, ratio));
+        QCOMPARE(assets::pictureIcon(path).availableSizes(), iconSizes(path));
     }
-    // Nothing else lies there: no picture drawn ahead that the program
-    // does not have, nor a file under another name that it would never ask
-    // for.
-    std::sort(expected.begin(), expected.end());
-    QStringList found = drawnFiles;
-    std::sort(found.begin(), found.end());
+    const QDir drawn(QLatin1String(assets::kDrawnPictureFolder));
+    const QStringList found = drawn.entryList(QDir::Files, QDir::Name);
+    expected.sort();
     QCOMPARE(found, expected);
+
+    for (const QString &name : found) {
+        const QResource drawnAhead(drawn.filePath(name));
+        QCOMPARE(drawnAhead.compressionAlgorithm(), QResource::NoCompression);
+        QVERIFY(quintptr(drawnAhead.data()) % alignof(quint32) == 0);
+        const QImage image = assets::fromDrawnAhead(drawnAhead.data());
+        QCOMPARE(drawnAhead.size(), qint64(8 + image.sizeInBytes()));
+        // Over the program's bytes, not a copy of them.
+        QCOMPARE(image.constBits(), drawnAhead.data() + 8);
+    }
 }
 
 void RenderedPictureTest::otherDensitiesAreDrawnNow()
