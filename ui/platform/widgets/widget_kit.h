@@ -19,11 +19,10 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// The builders every window makes its controls with, one control at a time;
-// the windows describe their controls as tables (control_table.h) that these
-// builders make. Each control is made at its place in twips, relative to its
-// container, and carries its design name as object name, so that tests and
-// assistive technology find it. Colours are given as the windows describe
+// The builders every window makes its controls with, one control at a time,
+// from the back of the stacking order to the front. Each control is made at
+// its place in twips, relative to its container, and carries its design name
+// as object name, so that tests and assistive technology find it. Colours are given as the windows describe
 // them (colors.h).
 namespace platform {
 
