@@ -57,7 +57,6 @@ Form1::~Form1()
 
 void Form1::sizeClient(int twips)
 {
-    m_clientHeightTwips = twips;
     m_controls.client->setFixedSize(twipsToPixels(form1::kClientWidth), twipsToPixels(twips));
     if (QLayout *windowLayout = layout())
         windowLayout->activate();

@@ -100,7 +100,6 @@ private:
     friend Form1Controls form1Controls(const Form1 &window);
 
     engine::SeenRecord m_seen;
-    int m_clientHeightTwips = 0;
     std::array<int, 2> m_picLeft{};
     // While the frame is closed: the controls under it, with the focus
     // policies they get back once it has opened.
