@@ -41,7 +41,7 @@ Form1::Form1(platform::Dialogs &dialogs, settings::SettingsStore &store, QWidget
     // The window takes the size of its menu bar and client area, and the user
     // cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    sizeClient(form1::kDesignClientHeight);
+    setClientHeight(form1::kStartClientHeight);
 
     placeClientArea();
 
@@ -55,13 +55,6 @@ Form1::~Form1()
     disconnect(m_text2LostFocus, nullptr, this, nullptr);
 }
 
-void Form1::sizeClient(int twips)
-{
-    m_controls.client->setFixedSize(twipsToPixels(form1::kClientWidth), twipsToPixels(twips));
-    if (QLayout *windowLayout = layout())
-        windowLayout->activate();
-}
-
 void Form1::setClientHeight(int twips)
 {
     // Frames below the visible part stay out of the keyboard's and screen
@@ -70,7 +63,8 @@ void Form1::setClientHeight(int twips)
     for (QWidget *frame : {m_controls.Frame2, m_controls.Frame3, m_controls.Frame4,
                            m_controls.Frame5})
         frame->setVisible(lowerFramesInSight);
-    sizeClient(twips);
+    m_controls.client->setFixedSize(twipsToPixels(form1::kClientWidth), twipsToPixels(twips));
+    layout()->activate();
 }
 
 void Form1::placeClientArea()

@@ -81,7 +81,6 @@ private:
     void startstory();
 
     void connectControls();
-    void sizeClient(int twips);
     void setClientHeight(int twips);
     void placeClientArea();
     void showDigits(const QString &tens, const QString &ones);

@@ -33,7 +33,8 @@ struct Form1Controls
     platform::PictureBox *Picture4 = nullptr;
     platform::PictureBox *Picture1 = nullptr;
     QPushButton *Command1 = nullptr;
-    // The result: the ones digit, the tens digit and the percent sign.
+    // The result, by the design's index: Lblval1 shows the tens digit,
+    // Lblval0 the ones, Lblval2 the percent sign.
     std::array<platform::Label *, 3> Lblval{};
     QGroupBox *Frame1 = nullptr;
     std::array<platform::PictureBox *, 5> img{};
