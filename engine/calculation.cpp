@@ -25,7 +25,13 @@ Outcome calculate(const QString &first, const QString &second, SeenRecord &seen)
         return {Kind::TooLong, zero, zero};
     const Digits digits = fold(*counts);
     seen.resetCount();
-    return {Kind::Percentage, digits.ones, digits.tens};
+    return {Kind::Percentage, digits.tens, digits.ones};
+}
+
+int shownPercentage(const QString &tens, const QString &ones)
+{
+    // Both captions only ever hold digits; anything else reads as 0.
+    return (tens + ones).toInt();
 }
 
 } // namespace engine

@@ -37,7 +37,7 @@ Digits fold(const QStringList &counts)
         last = first - 1;
     } while (last > 1);
 
-    return {entries[0], entries[1]};
+    return {.tens = entries[1], .ones = entries[0]};
 }
 
 } // namespace engine

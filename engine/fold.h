@@ -6,8 +6,8 @@ namespace engine {
 
 struct Digits
 {
-    QString ones; // what ends in slot 0
     QString tens; // what ends in slot 1
+    QString ones; // what ends in slot 0
 };
 
 // Folds the tally down to two numbers: each pass adds the entries pairwise

@@ -2,12 +2,6 @@
 
 namespace engine {
 
-int shownPercentage(const QString &tens, const QString &ones)
-{
-    // Both captions only ever hold digits; anything else reads as 0.
-    return (tens + ones).toInt();
-}
-
 std::optional<Mood> moodFor(int shown)
 {
     if (shown <= 0 || shown > 99)

@@ -1,3 +1,4 @@
+#include "engine/calculation.h"
 #include "engine/mood_bands.h"
 #include "engine/quotes.h"
 #include "engine/visit_count.h"

@@ -140,7 +140,6 @@ void DoorsTest::aboutAndLogicOpenModalOverTheWindow()
     // end timer never comes on, however long it is open.
     QString caption;
     int endings = -1;
-    bool endTimerOn = true;
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(qobject_cast<Form2 *>(QApplication::activeModalWidget()));
         auto *about = qobject_cast<Form2 *>(QApplication::activeModalWidget());
@@ -149,14 +148,12 @@ void DoorsTest::aboutAndLogicOpenModalOverTheWindow()
         QSignalSpy ended(about, &Form2::programShouldEnd);
         f.clock.advance(10000);
         endings = int(ended.count());
-        endTimerOn = about->endTimerEnabled();
         QCOMPARE(shownColourIndex(*about), 2 + 6);
         about->close();
     });
     f.c().mnuabout->trigger();
     QCOMPARE(caption, QStringLiteral("About: Amberdoor."));
     QCOMPARE(endings, 0);
-    QVERIFY(!endTimerOn);
 
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(QApplication::activeModalWidget());

@@ -56,12 +56,17 @@ void Form1LayoutTest::startHeightEndsAtTheLowerFrames()
     QCOMPARE(f.c().client->size(), QSize(twipsToPixels(4605), twipsToPixels(3480)));
     QCOMPARE(f.window->height(), f.window->menuBar()->height() + f.c().client->height());
     QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
-    // Nothing below the calculator is there until the window grows.
-    QVERIFY(!f.c().Frame2 && !f.c().Frame3 && !f.c().Frame4 && !f.c().Frame5);
-    const int startClientHeight = f.c().client->height();
+    // Nothing below the calculator shows until the window grows.
+    const Form1Controls c = f.c();
+    const std::initializer_list<QWidget *> lowerFrames = {c.Frame2, c.Frame3, c.Frame4, c.Frame5};
+    for (QWidget *frame : lowerFrames)
+        QVERIFY(!frame->isVisible());
+    const int startClientHeight = c.client->height();
     f.showMore();
+    for (QWidget *frame : lowerFrames)
+        QVERIFY(frame->isVisible());
     // The visible client area ended exactly where the languages frame starts.
-    QCOMPARE(f.c().Frame2->y(), startClientHeight);
+    QCOMPARE(c.Frame2->y(), startClientHeight);
 }
 
 void Form1LayoutTest::controlsStandAtTheirPlaces()

@@ -35,8 +35,8 @@ namespace {
 // The count, as the window shows it once MORE>> has been pressed.
 QString shownCount(const Form1 &window)
 {
-    form1ControlsByName(window).Command3->click();
-    return form1ControlsByName(window).lblcou->text();
+    form1Controls(window).Command3->click();
+    return form1Controls(window).lblcou->text();
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 // that of the load alone. With --keep-counting it then goes on counting,
 // visit after visit in the settings, until it is killed.
 
-#include "form1_controls_by_name.h"
+#include "form1_fixture.h"
 #include "scripted_dialogs.h"
 
 #include "assets/assets.h"
@@ -45,8 +45,8 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     // MORE>> shows the counter.
-    form1ControlsByName(window).Command3->click();
-    std::cout << "counted " << form1ControlsByName(window).lblcou->text().toStdString() << ' '
+    form1Controls(window).Command3->click();
+    std::cout << "counted " << form1Controls(window).lblcou->text().toStdString() << ' '
               << tookMs << std::endl;
 
     while (keepCounting) {

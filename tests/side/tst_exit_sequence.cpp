@@ -112,7 +112,6 @@ void ExitSequenceTest::leftAloneItEndsTheProgramAfterTwoSeconds()
     QVERIFY(!about->parentWidget());
     QVERIFY(!about->isModal());
     QVERIFY(about->testAttribute(Qt::WA_DeleteOnClose));
-    QVERIFY(about->endTimerEnabled());
 
     m_clock->advance(1999);
     QCOMPARE(m_ending.calls, 0);

@@ -202,13 +202,17 @@ void Form2Test::colourCycle()
     QFETCH(int, index);
 
     Form2 about;
+    ManualClock clock;
+    clock.takeOver(&about);
     auto *lbl = about.findChild<platform::Label *>("lbl");
     // The designed colour until the first step of the cycle.
+    clock.advance(1499);
     QCOMPARE(lbl->palette().color(QPalette::Window), systemOrFixedColor(color::kWindow));
 
-    for (int step = 0; step < steps; ++step) {
-        about.Timer1_Timer();
+    clock.advance(1);
+    for (int step = 1; step < steps; ++step) {
         QVERIFY(shownColourIndex(about) >= 2 && shownColourIndex(about) <= 15);
+        clock.advance(1500);
     }
     QCOMPARE(shownColourIndex(about), index);
     QCOMPARE(lbl->palette().color(QPalette::Window), platform::paletteColor(index));
@@ -239,20 +243,22 @@ void Form2Test::heartSlide()
     QFETCH(int, width);
 
     Form2 about;
+    ManualClock clock;
+    clock.takeOver(&about);
     auto *heart = about.findChild<platform::PictureBox *>("Picture1");
     QVERIFY(heart);
     const int designedRightEdge = platform::twipsToPixels(4920 + 480);
     for (int tick = 1; tick <= ticks; ++tick) {
-        about.Timer2_Timer();
-        // The box follows the twips, rounded edge by edge; top and height
+        clock.advance(100);
+        // Until the first reset the right edge stays put; top and height
         // never change.
-        QCOMPARE(heart->geometry(),
-                 platform::twipsRect(about.heartLeft(), 840, about.heartWidth(), 480));
         if (tick < 20)
             QCOMPARE(heart->geometry().x() + heart->width(), designedRightEdge);
+        QCOMPARE(heart->y(), platform::twipsToPixels(840));
+        QCOMPARE(heart->height(), platform::twipsToPixels(480));
     }
-    QCOMPARE(about.heartLeft(), left);
-    QCOMPARE(about.heartWidth(), width);
+    // The box follows the twips, rounded edge by edge.
+    QCOMPARE(heart->geometry(), platform::twipsRect(left, 840, width, 480));
 }
 
 void Form2Test::everyOpeningStartsFromTheDesign()
@@ -262,9 +268,8 @@ void Form2Test::everyOpeningStartsFromTheDesign()
         auto *lbl = about.findChild<platform::Label *>("lbl");
         // The designed colour until the first step of the cycle.
         QCOMPARE(lbl->palette().color(QPalette::Window), systemOrFixedColor(color::kWindow));
-        QCOMPARE(about.heartLeft(), 4920);
-        QCOMPARE(about.heartWidth(), 480);
-        QVERIFY(!about.endTimerEnabled());
+        QCOMPARE(about.findChild<platform::PictureBox *>("Picture1")->geometry(),
+                 platform::twipsRect(4920, 840, 480, 480));
 
         const QList<std::tuple<const char *, int, bool>> timers = {
             {"Timer1", 1500, true}, {"Timer2", 100, true}, {"Timer3", 2000, false}};
@@ -276,10 +281,9 @@ void Form2Test::everyOpeningStartsFromTheDesign()
         }
 
         // Leave this one somewhere else in both cycles.
-        for (int tick = 0; tick < 7; ++tick) {
-            about.Timer1_Timer();
-            about.Timer2_Timer();
-        }
+        ManualClock clock;
+        clock.takeOver(&about);
+        clock.advance(7 * 1500);
         QCOMPARE(shownColourIndex(about), 9);
     }
 }
@@ -297,7 +301,7 @@ void Form2Test::openedFromTheMenuItNeverEndsTheProgram()
     bool shownAfterAMinute = false;
     QTimer::singleShot(0, &about, [&] {
         QTRY_COMPARE(QApplication::activeModalWidget(), &about);
-        endTimerWasOff = !about.endTimerEnabled();
+        endTimerWasOff = !about.findChild<platform::Timer *>("Timer3")->isEnabled();
         // Well past the end timer's two seconds, the window is still up.
         clock.advance(2500);
         shownAfterAMinute = about.isVisible();
@@ -314,8 +318,9 @@ void Form2Test::openedFromTheMenuItNeverEndsTheProgram()
     // Its own timers did run meanwhile: 40 colour steps from 2 (3 ... 15,
     // then 2 ...), and the heart slid through its cycles.
     QCOMPARE(shownColourIndex(about), 2 + (40 % 14));
-    QCOMPARE(about.heartLeft(), 4920 + 25 * ((600 - 20) % 22));
-    QCOMPARE(about.heartWidth(), 540 - 25 * ((600 - 20) % 22));
+    QCOMPARE(about.findChild<platform::PictureBox *>("Picture1")->geometry(),
+             platform::twipsRect(4920 + 25 * ((600 - 20) % 22), 840,
+                                 540 - 25 * ((600 - 20) % 22), 480));
 }
 
 void Form2Test::openingAndClosingLeavesNoWindowsBehind()

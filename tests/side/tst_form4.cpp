@@ -202,13 +202,6 @@ void Form4Test::texts()
     QVERIFY(label1->height() > 2 * line);
     QVERIFY(label2->height() > 5 * line);
     QVERIFY(label1->parentWidget()->rect().contains(label1->geometry()));
-
-    // Form_Load puts the texts back.
-    label1->setCaption("changed");
-    label2->setCaption("changed");
-    logic.Form_Load();
-    QCOMPARE(text("Label1"), kGreeting);
-    QCOMPARE(text("Label2"), kLogic);
 }
 
 void Form4Test::doneRunsTheExampleThenCloses_data()

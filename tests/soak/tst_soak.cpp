@@ -104,7 +104,7 @@ void SoakTest::initTestCase()
 
 QString SoakTest::shown() const
 {
-    const Form1Controls c = form1ControlsByName(*m_window);
+    const Form1Controls c = form1Controls(*m_window);
     return c.Lblval[1]->text() + c.Lblval[0]->text();
 }
 
@@ -115,13 +115,13 @@ void SoakTest::round(int index)
 
     // About, modal over the main window, closed by its OK.
     whenModalOpens(title, pressItsButton);
-    form1ControlsByName(*m_window).mnuabout->trigger();
+    form1Controls(*m_window).mnuabout->trigger();
     QCOMPARE(title, kAboutTitle);
 
     // Logic: DONE runs the worked example; the close box does nothing more.
     refocus(*m_window, QStringLiteral("Sol"), QStringLiteral("Eve"));
     whenModalOpens(title, byButton ? pressItsButton : closeByItsCloseBox);
-    form1ControlsByName(*m_window).mnulog->trigger();
+    form1Controls(*m_window).mnulog->trigger();
     QVERIFY(title.contains(QStringLiteral("Rar Izara Vozudor")));
     QCOMPARE(shown(), byButton ? QStringLiteral("69") : QStringLiteral("47"));
 
@@ -130,7 +130,7 @@ void SoakTest::round(int index)
     const int messages = m_dialogs.messages();
     const int inputs = m_dialogs.inputs();
     whenModalOpens(title, byButton ? pressItsButton : closeByItsCloseBox);
-    form1ControlsByName(*m_window).mnustory->trigger();
+    form1Controls(*m_window).mnustory->trigger();
     QCOMPARE(title, kStoryTitle);
     QCOMPARE(m_dialogs.messages() - messages, 1);
     QCOMPARE(m_dialogs.inputs() - inputs, 7);
@@ -156,7 +156,7 @@ void SoakTest::windowsAndCalculationsLeaveNothingBehind()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // At full height, as a user leaves it who has seen all of it.
-    form1ControlsByName(window).Command3->click();
+    form1Controls(window).Command3->click();
     m_window = &window;
     m_windowsBefore = int(QApplication::topLevelWidgets().size());
 

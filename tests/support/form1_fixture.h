@@ -1,6 +1,5 @@
 #pragma once
 
-#include "form1_controls_by_name.h"
 #include "manual_clock.h"
 #include "scripted_dialogs.h"
 #include "settings/settings_store.h"
@@ -15,6 +14,9 @@
 #include <QTest>
 
 #include <memory>
+
+// The main window's controls, as the window holds them.
+Form1Controls form1Controls(const Form1 &window);
 
 // Fills in the names and calculates, as the story and Logic windows ask the
 // main window to, through the slot they are connected to.
@@ -46,7 +48,7 @@ struct Form1Fixture
             window->Form_Load();
     }
 
-    Form1Controls c() const { return form1ControlsByName(*window); }
+    Form1Controls c() const { return form1Controls(*window); }
 
     void refocus(const QString &name2, const QString &name3)
     {

@@ -64,7 +64,7 @@ void Form1::Command1_Click()
                           Dialogs::Icon::Error, Dialogs::Buttons::Ok);
         m_controls.Text1->clear();
         m_controls.Text2->clear();
-        showDigits(outcome.ones, outcome.tens);
+        showDigits(outcome.tens, outcome.ones);
         announceResult(m_controls, *m_announcer, shownPercentage());
         return;
     case Kind::Same:
@@ -72,16 +72,16 @@ void Form1::Command1_Click()
         break;
     }
 
-    showDigits(outcome.ones, outcome.tens);
+    showDigits(outcome.tens, outcome.ones);
     setmood();
     announceResult(m_controls, *m_announcer, shownPercentage());
 }
 
-void Form1::showDigits(const QString &ones, const QString &tens)
+void Form1::showDigits(const QString &tens, const QString &ones)
 {
     setval();
-    m_controls.Lblval[0]->setCaption(ones);
     m_controls.Lblval[1]->setCaption(tens);
+    m_controls.Lblval[0]->setCaption(ones);
 }
 
 int Form1::shownPercentage() const

@@ -41,7 +41,7 @@ Form1::Form1(platform::Dialogs &dialogs, settings::SettingsStore &store, QWidget
     // The window takes the size of its menu bar and client area, and the user
     // cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    sizeClient(form1::kDesignClientHeight);
+    setClientHeight(form1::kStartClientHeight);
 
     placeClientArea();
 
@@ -55,44 +55,16 @@ Form1::~Form1()
     disconnect(m_text2LostFocus, nullptr, this, nullptr);
 }
 
-void Form1::makeLowerFrames()
-{
-    if (lowerFramesMade())
-        return;
-    createLowerFrames(m_controls);
-    connect(m_controls.list1, &QComboBox::activated, this, &Form1::List1_Click);
-    platform::connectWhileReachable(m_controls.Label7, &platform::ClickableLabel::clicked, this,
-                                    &Form1::Label7_Click);
-    showCounterAndQuote();
-    showLowerFrames(m_clientHeightTwips > form1::kStartClientHeight);
-}
-
-void Form1::showLowerFrames(bool shown)
+void Form1::setClientHeight(int twips)
 {
     // Frames below the visible part stay out of the keyboard's and screen
     // reader's way until the window grows to show them.
-    if (!lowerFramesMade())
-        return;
+    const bool lowerFramesInSight = twips > form1::kStartClientHeight;
     for (QWidget *frame : {m_controls.Frame2, m_controls.Frame3, m_controls.Frame4,
                            m_controls.Frame5})
-        frame->setVisible(shown);
-}
-
-void Form1::sizeClient(int twips)
-{
-    m_clientHeightTwips = twips;
+        frame->setVisible(lowerFramesInSight);
     m_controls.client->setFixedSize(twipsToPixels(form1::kClientWidth), twipsToPixels(twips));
-    if (QLayout *windowLayout = layout())
-        windowLayout->activate();
-}
-
-void Form1::setClientHeight(int twips)
-{
-    const bool lowerFramesInSight = twips > form1::kStartClientHeight;
-    if (lowerFramesInSight)
-        makeLowerFrames();
-    showLowerFrames(lowerFramesInSight);
-    sizeClient(twips);
+    layout()->activate();
 }
 
 void Form1::placeClientArea()
@@ -107,7 +79,7 @@ void Form1::placeClientArea()
                       size()));
 }
 
-bool Form1::Form_Load(std::future<Visit> visit)
+bool Form1::Form_Load()
 {
     try {
         using platform::palette::kDarkCyan;
@@ -128,7 +100,7 @@ bool Form1::Form_Load(std::future<Visit> visit)
         QFont headFont = m_controls.lblhead->font();
         headFont.setPointSizeF(form1::kHeadingPoints);
         m_controls.lblhead->setFont(headFont);
-        visitCounterStep(visit.valid() ? visit.get() : takeVisit(m_store));
+        visitCounterStep(takeVisit(m_store));
         return true;
     } catch (const std::exception &) {
         // Nothing else may happen on the way out: no timer, no close handling.
@@ -159,6 +131,7 @@ void Form1::connectControls()
     connect(c.Timer3, &platform::Timer::tick, this, &Form1::Timer3_Timer);
 
     connectWhileReachable(c.Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(c.list1, &QComboBox::activated, this, &Form1::List1_Click);
     connectWhileReachable(c.mnucou, &QAction::triggered, this, &Form1::mnucou_Click);
     connectWhileReachable(c.mnuquo, &QAction::triggered, this, &Form1::mnuquo_Click);
     connectWhileReachable(c.mnuhelp, &QAction::triggered, this, &Form1::mnuhelp_Click);
@@ -166,6 +139,7 @@ void Form1::connectControls()
     connectWhileReachable(c.Picture1, &PictureBox::clicked, this, &Form1::Picture1_Click);
     connectWhileReachable(c.Picture4, &PictureBox::clicked, this, &Form1::Picture4_Click);
     connectWhileReachable(c.lblclk, &ClickableLabel::clicked, this, &Form1::lblclk_Click);
+    connectWhileReachable(c.Label7, &ClickableLabel::clicked, this, &Form1::Label7_Click);
     connectWhileReachable(c.mnustory, &QAction::triggered, this, &Form1::mnustory_Click);
 
     connectWhileReachable(c.mnuabout, &QAction::triggered, this, &Form1::mnuabout_Click);

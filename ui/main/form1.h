@@ -6,8 +6,6 @@
 
 #include <QMainWindow>
 
-#include <future>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,11 +30,10 @@ public:
     Form1(platform::Dialogs &dialogs, settings::SettingsStore &store, QWidget *parent = nullptr);
     ~Form1() override;
 
-    // Runs once before the window first shows. False when loading failed:
-    // the load error has been shown and the program should end. The visit
-    // is counted here, or, when given, was taken while the window was being
-    // made (takeVisit() on a thread of its own) and is waited for here.
-    bool Form_Load(std::future<Visit> visit = {});
+    // Runs once before the window first shows, and counts the visit. False
+    // when loading failed: the load error has been shown and the program
+    // should end.
+    bool Form_Load();
 
 signals:
     // The window has accepted a close and is going: the way out of the
@@ -84,14 +81,9 @@ private:
     void startstory();
 
     void connectControls();
-    bool lowerFramesMade() const { return m_controls.Frame2 != nullptr; }
-    void makeLowerFrames();
-    void showLowerFrames(bool shown);
-    void showCounterAndQuote();
-    void sizeClient(int twips);
     void setClientHeight(int twips);
     void placeClientArea();
-    void showDigits(const QString &ones, const QString &tens);
+    void showDigits(const QString &tens, const QString &ones);
     int shownPercentage() const;
     void movePic(int index, int left);
     bool picInSight(int index) const;
@@ -103,15 +95,10 @@ private:
     platform::Dialogs &m_dialogs;
     settings::SettingsStore &m_store;
     Form1Controls m_controls;
-
-    // What the counter and quote labels are to show, kept for them until
-    // they are made; until the load has set them, the labels show what they
-    // were made with.
-    QString m_counterText;
-    std::optional<qint16> m_quoteDigit;
+    // Tests reach the controls as the window holds them.
+    friend Form1Controls form1Controls(const Form1 &window);
 
     engine::SeenRecord m_seen;
-    int m_clientHeightTwips = 0;
     std::array<int, 2> m_picLeft{};
     // While the frame is closed: the controls under it, with the focus
     // policies they get back once it has opened.

@@ -33,6 +33,8 @@ struct Form1Controls
     platform::PictureBox *Picture4 = nullptr;
     platform::PictureBox *Picture1 = nullptr;
     QPushButton *Command1 = nullptr;
+    // The result, by the design's index: Lblval1 shows the tens digit,
+    // Lblval0 the ones, Lblval2 the percent sign.
     std::array<platform::Label *, 3> Lblval{};
     QGroupBox *Frame1 = nullptr;
     std::array<platform::PictureBox *, 5> img{};
@@ -67,3 +69,14 @@ struct Form1Controls
     QAction *mnuhelp = nullptr;
     QAction *mnuabout = nullptr;
 };
+
+// Each control is made straight into its member of the Form1Controls `c` in
+// scope and named after the member, a control array's members after the
+// array and their index (Lblval0, Lblval1, ...): the design name is written
+// once, and a misspelt one does not compile.
+#define FORM1_MAKE(member, add, parent, ...) \
+    (c.member = add(parent, QStringLiteral(#member), __VA_ARGS__))
+#define FORM1_MAKE_AT(member, index, add, parent, ...) \
+    (c.member[index] = add(parent, QStringLiteral(#member) + QString::number(index), __VA_ARGS__))
+#define FORM1_NAMED(member, object) \
+    (c.member = (object), c.member->setObjectName(QStringLiteral(#member)))

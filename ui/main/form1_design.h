@@ -6,9 +6,6 @@
 namespace form1 {
 
 inline constexpr int kClientWidth = 4605;
-// The client height the window is laid out for; Form_Load sets the start
-// height before the window first shows, so it is never in effect.
-inline constexpr int kDesignClientHeight = 7110;
 // The calculator only, down to the top of the languages frame.
 inline constexpr int kStartClientHeight = 3480;
 // Everything, the four lower frames included.

@@ -47,7 +47,6 @@ void Form1::Command3_Click()
 
 void Form1::List1_Click()
 {
-    makeLowerFrames();
     const int index = m_controls.list1->currentIndex();
     if (index >= 0 && index < int(kLanguages.size()))
         m_controls.lovelbl->setText(kLanguages[index].word);

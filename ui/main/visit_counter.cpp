@@ -40,27 +40,13 @@ void Form1::visitCounterStep(const Visit &visit)
 {
     // A first start leaves the counter label as it was made.
     if (!visit.firstStart)
-        m_counterText = engine::visits::fourDigits(visit.count);
+        m_controls.lblcou->setCaption(engine::visits::fourDigits(visit.count));
     setquote(qint16(engine::visits::lastDigit(visit.count)));
 }
 
 void Form1::setquote(qint16 digit)
 {
-    m_quoteDigit = digit;
-    showCounterAndQuote();
-}
-
-// The counter and quote labels are in the lower frames, which may not have
-// been made yet; they show what was kept for them once they are.
-void Form1::showCounterAndQuote()
-{
-    if (!lowerFramesMade())
-        return;
-    if (!m_counterText.isEmpty())
-        m_controls.lblcou->setCaption(m_counterText);
-    if (m_quoteDigit) {
-        const engine::Quote &quote = engine::quoteForDigit(*m_quoteDigit);
-        m_controls.lblq->setCaption(quote.firstLine);
-        m_controls.lblq1->setCaption(quote.secondLine);
-    }
+    const engine::Quote &quote = engine::quoteForDigit(digit);
+    m_controls.lblq->setCaption(quote.firstLine);
+    m_controls.lblq1->setCaption(quote.secondLine);
 }

@@ -8,11 +8,11 @@
 #include "ui/platform/time/timer.h"
 #include "ui/platform/look/twips.h"
 #include "ui/platform/look/widget_colors.h"
-#include "ui/platform/widgets/control_table.h"
 #include "ui/platform/widgets/reachable.h"
 #include "ui/platform/widgets/widget_kit.h"
 #include "ui/side/about_texts.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 
 using namespace platform;
@@ -55,11 +55,19 @@ Look homePageLabel(quint32 back)
     return {.back = back, .font = timesFont(9, Bold | Italic), .autoSize = true};
 }
 
-// From the back of the stacking order to the front, so that each homepage
-// row shows above the bordered box around it and the heart above the frame.
-// Command1 comes first in the tab order.
-std::vector<ControlRow> controls()
+} // namespace
+
+Form2::Form2(QWidget *owner)
+    : QDialog(owner)
+    , m_heartLeft(kHeartLeft)
+    , m_heartWidth(kHeartDesignedWidth)
 {
+    setObjectName(QStringLiteral("Form2"));
+    setFont(platform::defaultFont());
+    platform::setUpFixedWindow(this, QStringLiteral("About: Amberdoor."), assets::kHeart,
+                               platform::TitleBarButtons::Close);
+    platform::placeClientArea(this, kClientArea);
+
     namespace about = side::about;
     const Look boxed{.back = color::kWindow,
                      .fore = color::kWindowText,
@@ -77,64 +85,46 @@ std::vector<ControlRow> controls()
     const Look quoteCredit{
         .back = color::kButtonFace, .font = timesFont(8.25, Bold | Italic), .autoSize = true};
 
-    return {
-        {Kind::Button, "Command1", "&OK", {1920, 2520, 1935, 495}},
-        {Kind::Frame, "Frame1", "INFORMATION", {120, 120, 5535, 2295},
-         {.font = timesFont(9.75, Bold | Italic)}, {
-            {Kind::Label, "Label2", about::kCredit, {1800, 240, 3495, 255}, boxed},
-            {Kind::Label, "lbl", about::kTitle, {120, 240, 1500, 270}, title},
-            {Kind::Label, "Label3", about::kDistribution, {120, 600, 4455, 735}, distribution},
-            {Kind::Label, "Label4", about::kContact, {120, 1440, 5265, 615}, contact},
-            {Kind::Label, "Label1", about::kHomePage, {1560, 840, 2565, 225},
-             homePage(color::kMenu, about::kHomePageTip)},
-            {Kind::Label, "Label5", about::kHomePageLabel, {720, 840, 855, 225},
-             homePageLabel(color::kMenu)},
-            {Kind::Label, "Label6", about::kQuoteCredit, {240, 1080, 4125, 210}, quoteCredit},
-            // From x 120 to 4560.
-            {Kind::Line, "Line1", {}, {120, 1080, 4560 - 120, kTwipsPerPixel}},
-            {Kind::Label, "Label7", about::kHomePageLabel, {1200, 1800, 855, 225},
-             homePageLabel(color::kPink)},
-            {Kind::Label, "Label8", about::kSecondHomePage, {2040, 1800, 1755, 225},
-             homePage(color::kPink, about::kSecondHomePageTip)},
-        }},
-        {Kind::Picture, "Picture1", assets::kHeart,
-         {kHeartLeft, kHeartTop, kHeartDesignedWidth, kHeartHeight},
-         {.back = color::kButtonFace}},
-    };
-}
+    // From the back of the stacking order to the front, so that each
+    // homepage row shows above the bordered box around it and the heart
+    // above the frame. Command1 comes first in the tab order.
+    auto *command1 = addButton(this, "Command1", "&OK", {1920, 2520, 1935, 495}, {});
+    QGroupBox *frame = addFrame(this, "Frame1", "INFORMATION", {120, 120, 5535, 2295},
+                                {.font = timesFont(9.75, Bold | Italic)});
+    addLabel(frame, "Label2", about::kCredit, {1800, 240, 3495, 255}, boxed);
+    m_lbl = addLabel(frame, "lbl", about::kTitle, {120, 240, 1500, 270}, title);
+    addLabel(frame, "Label3", about::kDistribution, {120, 600, 4455, 735}, distribution);
+    addLabel(frame, "Label4", about::kContact, {120, 1440, 5265, 615}, contact);
+    addLabel(frame, "Label1", about::kHomePage, {1560, 840, 2565, 225},
+             homePage(color::kMenu, about::kHomePageTip));
+    addLabel(frame, "Label5", about::kHomePageLabel, {720, 840, 855, 225},
+             homePageLabel(color::kMenu));
+    addLabel(frame, "Label6", about::kQuoteCredit, {240, 1080, 4125, 210}, quoteCredit);
+    // From x 120 to 4560.
+    addLine(frame, "Line1", {120, 1080, 4560 - 120, kTwipsPerPixel}, {});
+    addLabel(frame, "Label7", about::kHomePageLabel, {1200, 1800, 855, 225},
+             homePageLabel(color::kPink));
+    addLabel(frame, "Label8", about::kSecondHomePage, {2040, 1800, 1755, 225},
+             homePage(color::kPink, about::kSecondHomePageTip));
+    m_picture1 = addPicture(this, "Picture1", assets::kHeart,
+                            {kHeartLeft, kHeartTop, kHeartDesignedWidth, kHeartHeight},
+                            {.back = color::kButtonFace});
 
-} // namespace
-
-Form2::Form2(QWidget *owner)
-    : QDialog(owner)
-    , m_heartLeft(kHeartLeft)
-    , m_heartWidth(kHeartDesignedWidth)
-{
-    setObjectName(QStringLiteral("Form2"));
-    setFont(platform::defaultFont());
-    platform::setUpFixedWindow(this, QStringLiteral("About: Amberdoor."), assets::kHeart,
-                               platform::TitleBarButtons::Close);
-    platform::placeClientArea(this, kClientArea);
-
-    const MadeControls made = addControls(this, controls());
-    m_command1 = made.get<QPushButton>("Command1");
-    m_lbl = made.get<Label>("lbl");
-    m_picture1 = made.get<PictureBox>("Picture1");
-    connectWhileReachable(m_command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connectWhileReachable(command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     m_picture1->setAccessibleName(QStringLiteral("Sliding heart"));
     placeHeart();
 
-    m_timer1 = new platform::Timer(kColourStepMs, true, this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(m_timer1, &platform::Timer::tick, this, &Form2::Timer1_Timer);
-    m_timer2 = new platform::Timer(kHeartStepMs, true, this);
-    m_timer2->setObjectName(QStringLiteral("Timer2"));
-    connect(m_timer2, &platform::Timer::tick, this, &Form2::Timer2_Timer);
+    auto *timer1 = new platform::Timer(kColourStepMs, true, this);
+    timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(timer1, &platform::Timer::tick, this, &Form2::Timer1_Timer);
+    auto *timer2 = new platform::Timer(kHeartStepMs, true, this);
+    timer2->setObjectName(QStringLiteral("Timer2"));
+    connect(timer2, &platform::Timer::tick, this, &Form2::Timer2_Timer);
     m_timer3 = new platform::Timer(kEndAfterMs, false, this);
     m_timer3->setObjectName(QStringLiteral("Timer3"));
     connect(m_timer3, &platform::Timer::tick, this, &Form2::Timer3_Timer);
 
-    m_command1->setFocus();
+    command1->setFocus();
     Form_Load();
 }
 
@@ -177,11 +167,6 @@ void Form2::Command1_Click()
 void Form2::enableEndTimer()
 {
     m_timer3->setEnabled(true);
-}
-
-bool Form2::endTimerEnabled() const
-{
-    return m_timer3->isEnabled();
 }
 
 void Form2::placeHeart()

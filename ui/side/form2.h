@@ -3,8 +3,6 @@
 #include <QDialog>
 #include <QtGlobal>
 
-class QPushButton;
-
 namespace platform {
 class Label;
 class PictureBox;
@@ -22,6 +20,14 @@ class Form2 : public QDialog
 public:
     explicit Form2(QWidget *owner = nullptr);
 
+    // The end timer stays off unless the exit sequence turns it on.
+    void enableEndTimer();
+
+signals:
+    // The end timer has fired: the program should end now.
+    void programShouldEnd();
+
+private:
     void Form_Load();
     // The colour cycle of the title label.
     void Timer1_Timer();
@@ -31,19 +37,6 @@ public:
     void Timer3_Timer();
     void Command1_Click();
 
-    // The end timer stays off unless the exit sequence turns it on.
-    void enableEndTimer();
-    bool endTimerEnabled() const;
-
-    // The heart's box, in twips.
-    int heartLeft() const { return m_heartLeft; }
-    int heartWidth() const { return m_heartWidth; }
-
-signals:
-    // The end timer has fired: the program should end now.
-    void programShouldEnd();
-
-private:
     void placeHeart();
 
     // An entry of the 16-colour palette, 2 to 15.
@@ -51,10 +44,7 @@ private:
     int m_heartLeft;
     int m_heartWidth;
 
-    platform::Timer *m_timer1 = nullptr;
-    platform::Timer *m_timer2 = nullptr;
     platform::Timer *m_timer3 = nullptr;
     platform::PictureBox *m_picture1 = nullptr;
     platform::Label *m_lbl = nullptr;
-    QPushButton *m_command1 = nullptr;
 };

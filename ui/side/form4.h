@@ -16,16 +16,16 @@ class Form4 : public QDialog
 public:
     explicit Form4(QWidget *owner = nullptr);
 
-    // Puts the greeting and the logic text into their labels.
-    void Form_Load();
-    // DONE: runs the worked example, then closes the window.
-    void Command1_Click();
-
 signals:
     // DONE asks the main window to calculate the worked example.
     void calculationRequested(const QString &name2, const QString &name3);
 
 private:
+    // Puts the greeting and the logic text into their labels.
+    void Form_Load();
+    // DONE: runs the worked example, then closes the window.
+    void Command1_Click();
+
     platform::Label *m_label1 = nullptr;
     platform::Label *m_label2 = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "assets/assets.h"
 #include "ui/platform/look/widget_colors.h"
-#include "ui/platform/widgets/control_table.h"
 #include "ui/platform/widgets/reachable.h"
 #include "ui/platform/widgets/widget_kit.h"
 #include "ui/story/story_text.h"
@@ -37,27 +36,6 @@ Look storyLook(quint32 back, const QFont &font)
     return {.back = back, .font = font, .wordWrap = true};
 }
 
-// Back to front, so each later control lies over the earlier.
-std::vector<ControlRow> controls()
-{
-    Look titleBand = storyLook(kTitlePink, makeFont(face::kRondalo, 15.75, Bold | Underline));
-    titleBand.alignment = Qt::AlignHCenter;
-    const Look starring{.back = kTitlePink, .font = defaultFont(), .autoSize = true};
-    // The window's black would reach the button through the palette; the
-    // button keeps the system's button face instead.
-    const Look treatment{.back = color::kButtonFace, .font = timesFont(14.25, Bold | Underline)};
-
-    return {
-        {Kind::Label, "lbl", {}, {120, 840, 7005, 3105},
-         storyLook(kStoryBlue, makeFont(face::kComicSansMs, 8.25))},
-        {Kind::Label, "Label1", kTitleBand, {120, 120, 6975, 615}, titleBand},
-        {Kind::Label, "lbl1", {}, {120, 4080, 6975, 855},
-         storyLook(kStoryBlue, makeFont(face::kTwCenMt, 12, Bold | Italic))},
-        {Kind::Label, "lbl2", {}, kStarring, starring},
-        {Kind::Button, "Command1", kTreatment, {120, 5040, 6975, 495}, treatment},
-    };
-}
-
 void makeBold(QWidget *widget)
 {
     QFont font = widget->font();
@@ -75,24 +53,33 @@ Form3::Form3(QWidget *owner)
     setBackColor(this, systemOrFixedColor(color::kBlack));
     setFixedSize(TwipsRect{0, 0, kClientWidth, kClientHeight}.pixels().size());
 
-    const MadeControls made = addControls(this, controls());
-    m_lbl = made.get<Label>("lbl");
-    m_label1 = made.get<Label>("Label1");
-    m_lbl1 = made.get<Label>("lbl1");
-    m_lbl2 = made.get<Label>("lbl2");
-    m_command1 = made.get<QPushButton>("Command1");
+    Look titleBand = storyLook(kTitlePink, makeFont(face::kRondalo, 15.75, Bold | Underline));
+    titleBand.alignment = Qt::AlignHCenter;
+    const Look starring{.back = kTitlePink, .font = defaultFont(), .autoSize = true};
+    // The window's black would reach the button through the palette; the
+    // button keeps the system's button face instead.
+    const Look treatment{.back = color::kButtonFace, .font = timesFont(14.25, Bold | Underline)};
+
+    // Back to front, so each later control lies over the earlier.
+    m_lbl = addLabel(this, "lbl", {}, {120, 840, 7005, 3105},
+                     storyLook(kStoryBlue, makeFont(face::kComicSansMs, 8.25)));
+    addLabel(this, "Label1", kTitleBand, {120, 120, 6975, 615}, titleBand);
+    m_lbl1 = addLabel(this, "lbl1", {}, {120, 4080, 6975, 855},
+                      storyLook(kStoryBlue, makeFont(face::kTwCenMt, 12, Bold | Italic)));
+    m_lbl2 = addLabel(this, "lbl2", {}, kStarring, starring);
+    auto *command1 = addButton(this, "Command1", kTreatment, {120, 5040, 6975, 495}, treatment);
 
     // A screen reader reads the captions' words, not their rows of marks.
     setAccessibleName(kCaptionWords);
-    m_command1->setAccessibleName(kTreatmentWords);
+    command1->setAccessibleName(kTreatmentWords);
 
     // Made, the Starring line took the size of its empty text.
     place(m_lbl2, kStarring);
-    m_command1->setDefault(true);
-    connectWhileReachable(m_command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+    command1->setDefault(true);
+    connectWhileReachable(command1, &QPushButton::clicked, this, &Form3::Command1_Click);
 
     // The button is the only control that takes the focus.
-    m_command1->setFocus();
+    command1->setFocus();
 }
 
 void Form3::story(const QString &nameur, const QString &name1, const QString &adj1,

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class QPushButton;
 namespace platform {
 class Label;
 }
@@ -45,8 +44,6 @@ private:
 
     // Created back to front, so each later control lies over the earlier.
     platform::Label *m_lbl = nullptr;
-    platform::Label *m_label1 = nullptr;
     platform::Label *m_lbl1 = nullptr;
     platform::Label *m_lbl2 = nullptr;
-    QPushButton *m_command1 = nullptr;
 };

@@ -19,12 +19,11 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// The builders every window makes its controls with, one control at a time;
-// the windows describe their controls as tables (control_table.h) that these
-// builders make. Each control is made at its place in twips, relative to its
-// container, and carries its design name as object name, so that tests and
-// assistive technology find it. Colours are given as the windows describe
-// them (colors.h).
+// The builders every window makes its controls with, one control at a time,
+// from the back of the stacking order to the front. Each control is made at
+// its place in twips, relative to its container, and carries its design name
+// as object name, so that tests and assistive technology find it. Colours
+// are given as the windows describe them (colors.h).
 namespace platform {
 
 class PictureBox;
@@ -69,11 +68,11 @@ LabelType *addLabel(QWidget *parent, const QString &name, const QString &text,
     return label;
 }
 
-// A command button (platform::Button): Return and the keypad's Enter press
-// it when it has the focus, as Space does.
 // What the style is told of a button when it lays out and draws its caption.
 QStyleOptionButton buttonStyleOption(const QPushButton *button);
 
+// A command button (platform::Button): Return and the keypad's Enter press
+// it when it has the focus, as Space does.
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
                        const TwipsRect &place, const Look &look);
 

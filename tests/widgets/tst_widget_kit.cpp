@@ -3,7 +3,7 @@
 #include "ui/platform/look/colors.h"
 #include "ui/platform/look/fonts.h"
 #include "ui/platform/look/twips.h"
-#include "ui/platform/widgets/control_table.h"
+#include "ui/platform/widgets/widget_kit.h"
 #include "ui/platform/widgets/label.h"
 #include "ui/platform/widgets/picture_box.h"
 
@@ -15,8 +15,6 @@
 #include <QTest>
 
 using namespace platform;
-
-Q_DECLARE_METATYPE(platform::Kind)
 
 namespace {
 
@@ -45,17 +43,46 @@ QString captionOf(const QWidget *control)
     return {};
 }
 
+// Each kind of control the kit makes.
+enum class Kind { Label, ClickableLabel, Button, Frame, TextBox, DropDownList, Picture, Line };
+
+QWidget *add(Kind kind, QWidget *parent, const QString &name, const QString &caption,
+             const TwipsRect &place, const Look &look)
+{
+    switch (kind) {
+    case Kind::Label:
+        return addLabel(parent, name, caption, place, look);
+    case Kind::ClickableLabel:
+        return addLabel<ClickableLabel>(parent, name, caption, place, look);
+    case Kind::Button:
+        return addButton(parent, name, caption, place, look);
+    case Kind::Frame:
+        return addFrame(parent, name, caption, place, look);
+    case Kind::TextBox:
+        return addTextBox(parent, name, caption, place, look);
+    case Kind::DropDownList:
+        return addDropDownList(parent, name, place, look);
+    case Kind::Picture:
+        return addPicture(parent, name, caption, place, look);
+    case Kind::Line:
+        return addLine(parent, name, place, look);
+    }
+    return nullptr;
+}
+
 } // namespace
 
-// The table that the windows describe their controls in: which control each
-// row makes, where, in what order and how it looks.
-class ControlTableTest : public QObject
+Q_DECLARE_METATYPE(Kind)
+
+// The kit the windows make their controls with: which control each call
+// makes, where, in what order and how it looks.
+class WidgetKitTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void rowsAreMadeBackToFrontInTheirContainers();
+    void controlsAreMadeBackToFrontInTheirContainers();
     void eachKindTakesTheLookItHas_data();
     void eachKindTakesTheLookItHas();
     void withoutBackColourTheContainerShowsThrough();
@@ -65,44 +92,34 @@ private slots:
     void aLineIsAnUnnamedSeparator();
 };
 
-void ControlTableTest::initTestCase()
+void WidgetKitTest::initTestCase()
 {
     assets::load();
     applyClassicLook();
 }
 
-void ControlTableTest::rowsAreMadeBackToFrontInTheirContainers()
+void WidgetKitTest::controlsAreMadeBackToFrontInTheirContainers()
 {
     QWidget window;
-    const MadeControls made = addControls(&window, {
-        {Kind::Label, "Back", "behind", {0, 0, 600, 195}},
-        {Kind::Frame, "Frame", "Box", {120, 240, 3000, 1500}, {}, {
-            {Kind::TextBox, "Inside", "typed", {120, 240, 600, 300}},
-            {Kind::Frame, "Deeper", {}, {120, 600, 1500, 600}, {}, {
-                {Kind::Button, "Deepest", "Go", {60, 45, 300, 150}},
-            }},
-        }},
-        {Kind::Label, "Front", "before", {2400, 0, 600, 195}},
-    });
+    addLabel(&window, "Back", "behind", {0, 0, 600, 195}, {});
+    QGroupBox *frame = addFrame(&window, "Frame", "Box", {120, 240, 3000, 1500}, {});
+    QLineEdit *inside = addTextBox(frame, "Inside", "typed", {120, 240, 600, 300}, {});
+    QGroupBox *deeper = addFrame(frame, "Deeper", {}, {120, 600, 1500, 600}, {});
+    QPushButton *deepest = addButton(deeper, "Deepest", "Go", {60, 45, 300, 150}, {});
+    addLabel(&window, "Front", "before", {2400, 0, 600, 195}, {});
 
     QCOMPARE(namesIn(&window), (QStringList{"Back", "Frame", "Front"}));
-    auto *frame = made.get<QGroupBox>("Frame");
     QCOMPARE(namesIn(frame), (QStringList{"Inside", "Deeper"}));
-    auto *deeper = made.get<QGroupBox>("Deeper");
     QCOMPARE(namesIn(deeper), QStringList{"Deepest"});
 
     // Each is placed relative to its own container.
     QCOMPARE(frame->geometry(), QRect(8, 16, 200, 100));
-    QCOMPARE(made.get<QLineEdit>("Inside")->geometry(), QRect(8, 16, 40, 20));
+    QCOMPARE(inside->geometry(), QRect(8, 16, 40, 20));
     QCOMPARE(deeper->geometry(), QRect(8, 40, 100, 40));
-    QCOMPARE(made.get<QPushButton>("Deepest")->geometry(), QRect(4, 3, 20, 10));
-
-    // Found by name, each is the control of that name in the window.
-    for (const char *name : {"Back", "Frame", "Inside", "Deeper", "Deepest", "Front"})
-        QCOMPARE(made.get<QWidget>(name), window.findChild<QWidget *>(name));
+    QCOMPARE(deepest->geometry(), QRect(4, 3, 20, 10));
 }
 
-void ControlTableTest::eachKindTakesTheLookItHas_data()
+void WidgetKitTest::eachKindTakesTheLookItHas_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("caption");
@@ -126,7 +143,7 @@ void ControlTableTest::eachKindTakesTheLookItHas_data()
     QTest::newRow("line") << Kind::Line << "" << "platform::Line" << "" << false << false;
 }
 
-void ControlTableTest::eachKindTakesTheLookItHas()
+void WidgetKitTest::eachKindTakesTheLookItHas()
 {
     QFETCH(Kind, kind);
     QFETCH(QString, caption);
@@ -138,11 +155,8 @@ void ControlTableTest::eachKindTakesTheLookItHas()
     QWidget window;
     window.setFont(defaultFont());
     const QFont times = timesFont(12, Bold | Italic);
-    const MadeControls made = addControls(
-        &window, {{kind, "Control", caption, {240, 120, 900, 300},
-                   {.back = color::kPink, .font = times, .toolTip = "tip"}}});
-
-    auto *control = made.get<QWidget>("Control");
+    QWidget *control = add(kind, &window, "Control", caption, {240, 120, 900, 300},
+                           {.back = color::kPink, .font = times, .toolTip = "tip"});
     QCOMPARE(control->parentWidget(), &window);
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), className);
     QCOMPARE(control->objectName(), QStringLiteral("Control"));
@@ -167,66 +181,56 @@ void ControlTableTest::eachKindTakesTheLookItHas()
         QVERIFY(!list->isEditable());
 }
 
-void ControlTableTest::withoutBackColourTheContainerShowsThrough()
+void WidgetKitTest::withoutBackColourTheContainerShowsThrough()
 {
     QWidget window;
-    const MadeControls made = addControls(&window, {
-        {Kind::Label, "Label", "text", {0, 0, 600, 195}},
-        {Kind::Frame, "Frame", "Box", {0, 300, 600, 600}},
-        {Kind::Picture, "Picture", assets::kHeart, {0, 1000, 480, 480}},
-    });
-    for (const char *name : {"Label", "Frame", "Picture"})
-        QVERIFY2(!made.get<QWidget>(name)->autoFillBackground(), name);
+    const std::initializer_list<QWidget *> controls = {
+        addLabel(&window, "Label", "text", {0, 0, 600, 195}, {}),
+        addFrame(&window, "Frame", "Box", {0, 300, 600, 600}, {}),
+        addPicture(&window, "Picture", assets::kHeart, {0, 1000, 480, 480}, {}),
+    };
+    for (QWidget *control : controls)
+        QVERIFY2(!control->autoFillBackground(), qPrintable(control->objectName()));
 }
 
-void ControlTableTest::labelsTakeTheirTextLook()
+void WidgetKitTest::labelsTakeTheirTextLook()
 {
     QWidget window;
-    const MadeControls made = addControls(&window, {
-        {Kind::Label, "Plain", "one line", {0, 0, 600, 195}},
-        {Kind::Label, "Centred", "Heading", {0, 300, 3000, 195},
-         {.back = color::kWindow, .fore = color::kBlue, .alignment = Qt::AlignHCenter,
-          .border = true}},
-        {Kind::Label, "Wrapped", "a text long enough to take several lines in a narrow label",
-         {0, 600, 900, 195}, {.autoSize = true, .wordWrap = true}},
-    });
+    Label *plain = addLabel(&window, "Plain", "one line", {0, 0, 600, 195}, {});
+    Label *centred = addLabel(&window, "Centred", "Heading", {0, 300, 3000, 195},
+                              {.back = color::kWindow, .fore = color::kBlue,
+                               .alignment = Qt::AlignHCenter, .border = true});
+    Label *wrapped =
+        addLabel(&window, "Wrapped", "a text long enough to take several lines in a narrow label",
+                 {0, 600, 900, 195}, {.autoSize = true, .wordWrap = true});
 
-    auto *plain = made.get<Label>("Plain");
     QCOMPARE(plain->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QCOMPARE(plain->palette().color(QPalette::WindowText), systemOrFixedColor(color::kButtonText));
     QCOMPARE(plain->textFormat(), Qt::PlainText);
     QCOMPARE(plain->frameShape(), QFrame::NoFrame);
     QCOMPARE(plain->size(), twipsRect(0, 0, 600, 195).size());
 
-    auto *centred = made.get<Label>("Centred");
     QCOMPARE(centred->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     QCOMPARE(centred->palette().color(QPalette::Window), systemOrFixedColor(color::kWindow));
     QCOMPARE(centred->palette().color(QPalette::WindowText), systemOrFixedColor(color::kBlue));
     QCOMPARE(centred->frameShape(), QFrame::Box);
 
     // It keeps its width and takes the height of the wrapped text.
-    auto *wrapped = made.get<Label>("Wrapped");
     QVERIFY(wrapped->wordWrap());
     QCOMPARE(wrapped->width(), twipsToPixels(900));
     QCOMPARE(wrapped->height(), wrapped->heightForWidth(wrapped->width()));
     QVERIFY(wrapped->height() > 2 * wrapped->fontMetrics().height());
 }
 
-void ControlTableTest::hiddenControlsMeasureTheirTextWhenTheyShow()
+void WidgetKitTest::hiddenControlsMeasureTheirTextWhenTheyShow()
 {
     QWidget window;
-    const MadeControls made = addControls(&window, {
-        {Kind::Label, "Hidden", "a caption wider than its box", {0, 0, 300, 195},
-         {.autoSize = true, .hidden = true}},
-        {Kind::Frame, "Frame", "Box", {0, 300, 3000, 900}, {.hidden = true}, {
-            {Kind::Label, "InHiddenFrame", "another wide caption", {120, 240, 300, 195},
-             {.autoSize = true}},
-        }},
-    });
+    Label *hidden = addLabel(&window, "Hidden", "a caption wider than its box", {0, 0, 300, 195},
+                             {.autoSize = true, .hidden = true});
+    QGroupBox *frame = addFrame(&window, "Frame", "Box", {0, 300, 3000, 900}, {.hidden = true});
+    Label *inHiddenFrame = addLabel(frame, "InHiddenFrame", "another wide caption",
+                                    {120, 240, 300, 195}, {.autoSize = true});
     const QSize designed = twipsRect(0, 0, 300, 195).size();
-    auto *hidden = made.get<Label>("Hidden");
-    auto *inHiddenFrame = made.get<Label>("InHiddenFrame");
-    auto *frame = made.get<QGroupBox>("Frame");
     QVERIFY(hidden->isHidden());
     QVERIFY(frame->isHidden());
     QVERIFY(!inHiddenFrame->isHidden());
@@ -245,32 +249,26 @@ void ControlTableTest::hiddenControlsMeasureTheirTextWhenTheyShow()
     }
 }
 
-void ControlTableTest::picturesTakeTheSizeOfTheirPicture()
+void WidgetKitTest::picturesTakeTheSizeOfTheirPicture()
 {
     QWidget window;
-    const MadeControls made = addControls(&window, {
-        {Kind::Picture, "AsDesigned", assets::kHeart, {0, 0, 900, 900}},
-        {Kind::Picture, "Sized", assets::kHeart, {0, 0, 900, 900}, {.autoSize = true}},
-        {Kind::Picture, "SizedWithBorder", assets::kHeart, {0, 0, 900, 900},
-         {.autoSize = true, .border = true}},
-    });
-    auto *sized = made.get<PictureBox>("Sized");
+    PictureBox *asDesigned = addPicture(&window, "AsDesigned", assets::kHeart, {0, 0, 900, 900}, {});
+    PictureBox *sized =
+        addPicture(&window, "Sized", assets::kHeart, {0, 0, 900, 900}, {.autoSize = true});
+    PictureBox *sizedWithBorder = addPicture(&window, "SizedWithBorder", assets::kHeart,
+                                             {0, 0, 900, 900}, {.autoSize = true, .border = true});
     QVERIFY(!sized->pictureSize().isEmpty());
     QVERIFY(sized->pictureSize() != twipsRect(0, 0, 900, 900).size());
-    QCOMPARE(made.get<PictureBox>("AsDesigned")->size(), twipsRect(0, 0, 900, 900).size());
+    QCOMPARE(asDesigned->size(), twipsRect(0, 0, 900, 900).size());
     QCOMPARE(sized->size(), sized->pictureSize());
-    QCOMPARE(made.get<PictureBox>("SizedWithBorder")->size(), sized->pictureSize() + QSize(2, 2));
+    QCOMPARE(sizedWithBorder->size(), sized->pictureSize() + QSize(2, 2));
 }
 
-void ControlTableTest::aLineIsAnUnnamedSeparator()
+void WidgetKitTest::aLineIsAnUnnamedSeparator()
 {
     QWidget window;
-    const MadeControls made = addControls(&window, {
-        {Kind::Frame, "Frame", "INFORMATION", {0, 0, 3000, 1500}, {}, {
-            {Kind::Line, "Line", {}, {120, 600, 2000, kTwipsPerPixel}},
-        }},
-    });
-    auto *line = made.get<QFrame>("Line");
+    QGroupBox *frame = addFrame(&window, "Frame", "INFORMATION", {0, 0, 3000, 1500}, {});
+    QFrame *line = addLine(frame, "Line", {120, 600, 2000, kTwipsPerPixel}, {});
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(line);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Separator);
@@ -279,7 +277,7 @@ void ControlTableTest::aLineIsAnUnnamedSeparator()
 
     // At one device pixel to a pixel it looks as a plain Qt line of its
     // colour does.
-    QFrame plain(made.get<QWidget>("Frame"));
+    QFrame plain(frame);
     plain.setFrameShape(QFrame::HLine);
     plain.setFrameShadow(QFrame::Plain);
     plain.setLineWidth(1);
@@ -291,5 +289,5 @@ void ControlTableTest::aLineIsAnUnnamedSeparator()
              plain.grab().toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
-QTEST_MAIN(ControlTableTest)
-#include "tst_control_table.moc"
+QTEST_MAIN(WidgetKitTest)
+#include "tst_widget_kit.moc"
