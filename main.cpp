@@ -2,7 +2,6 @@
 #include "app_info.h"
 #include "assets/assets.h"
 #include "ui/main/form1.h"
-#include "ui/main/visit_counter.h"
 #include "ui/platform/look/classic_look.h"
 #include "ui/platform/look/font_configuration.h"
 #include "ui/platform/dialogs/qt_dialogs.h"
@@ -13,9 +12,7 @@
 #include <QApplication>
 
 #include <cstdlib>
-#include <functional>
 #include <future>
-#include <utility>
 
 namespace {
 
@@ -50,12 +47,8 @@ int main(int argc, char *argv[])
 
     platform::QtDialogs dialogs;
     settings::SettingsStore store;
-    // The visit is counted while the window is being made: taking the
-    // settings file's lock, reading and writing it wait on the disk.
-    std::future<Visit> visit =
-        std::async(std::launch::async | std::launch::deferred, takeVisit, std::ref(store));
     Form1 window(dialogs, store);
-    if (!window.Form_Load(std::move(visit)))
+    if (!window.Form_Load())
         return EXIT_FAILURE;
     dialogs.setFallbackParent(&window);
 

@@ -1,4 +1,3 @@
-#include "stored_text.h"
 #include "settings/settings_error.h"
 #include "settings/settings_store.h"
 
@@ -72,8 +71,8 @@ void SettingsSmallDiskTest::nothingIsLostWhenTheDiskRefuses()
     QCOMPARE(file.write(before), before.size());
     file.close();
     SettingsStore store(folder);
-    // Made before the disk fills, as it stays between starts.
-    storedText(store, "adr", "load", "cou");
+    // Read whole before the disk fills.
+    QCOMPARE(store.read("adr", "load", "cou"), QStringLiteral("5"));
 
     if (disk == "full") {
         QFile filler(m_mountPoint.filePath("filler"));
@@ -89,7 +88,7 @@ void SettingsSmallDiskTest::nothingIsLostWhenTheDiskRefuses()
 
     bool counted = false;
     try {
-        storeText(store, "adr", "load", "cou", "6");
+        store.write("adr", "load", "cou", "6");
         counted = true;
     } catch (const SettingsError &) {
     }
@@ -99,7 +98,7 @@ void SettingsSmallDiskTest::nothingIsLostWhenTheDiskRefuses()
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), disk == "room" ? QByteArray("[load]\ncou=6\n") : before);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList({"adr.conf", "adr.conf.lock"}));
+             QStringList{"adr.conf"});
 }
 
 QTEST_GUILESS_MAIN(SettingsSmallDiskTest)

@@ -107,7 +107,7 @@ void Form1::placeClientArea()
                       size()));
 }
 
-bool Form1::Form_Load(std::future<Visit> visit)
+bool Form1::Form_Load()
 {
     try {
         using platform::palette::kDarkCyan;
@@ -128,7 +128,7 @@ bool Form1::Form_Load(std::future<Visit> visit)
         QFont headFont = m_controls.lblhead->font();
         headFont.setPointSizeF(form1::kHeadingPoints);
         m_controls.lblhead->setFont(headFont);
-        visitCounterStep(visit.valid() ? visit.get() : takeVisit(m_store));
+        visitCounterStep(takeVisit(m_store));
         return true;
     } catch (const std::exception &) {
         // Nothing else may happen on the way out: no timer, no close handling.

@@ -6,7 +6,6 @@
 
 #include <QMainWindow>
 
-#include <future>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -34,9 +33,8 @@ public:
 
     // Runs once before the window first shows. False when loading failed:
     // the load error has been shown and the program should end. The visit
-    // is counted here, or, when given, was taken while the window was being
-    // made (takeVisit() on a thread of its own) and is waited for here.
-    bool Form_Load(std::future<Visit> visit = {});
+    // is counted here.
+    bool Form_Load();
 
 signals:
     // The window has accepted a close and is going: the way out of the
