@@ -1,5 +1,6 @@
 #include "settings/settings_store.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <chrono>
 
@@ -55,8 +57,14 @@ void waitBrieflyForTheLock(const QString &lockPath)
     QString application;
     if (QFileInfo(lockPath).isFile() && !lock.getLockInfo(&pid, &host, &application))
         lock.removeStaleLockFile();
-    if (!lock.tryLock(std::chrono::seconds(2)))
-        throw SettingsError("the settings file stays locked");
+    // Tried often rather than with QLockFile's own growing pauses: copies
+    // started together each hold the lock for a moment only.
+    const QDeadlineTimer patience(std::chrono::seconds(2));
+    while (!lock.tryLock()) {
+        if (patience.hasExpired())
+            throw SettingsError("the settings file stays locked");
+        QThread::msleep(10);
+    }
 }
 
 QString key(const QString &section, const QString &key)
@@ -111,6 +119,10 @@ void SettingsStore::write(const QString &application, const QString &section, co
 {
     QSettings &file = this->file(application);
     checkWhole(file);
+    // A file or folder that cannot be written is refused before any wait
+    // for the lock.
+    if (!file.isWritable())
+        throw SettingsError("the settings file cannot be written");
     waitBrieflyForTheLock(file.fileName() + QStringLiteral(".lock"));
     file.setValue(settings::key(section, key), text);
     file.sync();
