@@ -58,10 +58,11 @@ void waitBrieflyForTheLock(const QString &lockPath)
     if (QFileInfo(lockPath).isFile() && !lock.getLockInfo(&pid, &host, &application))
         lock.removeStaleLockFile();
     // Tried often rather than with QLockFile's own growing pauses: copies
-    // started together each hold the lock for a moment only.
+    // started together each hold the lock for a moment only. A lock that
+    // cannot be made at all, as on a full disk, is not waited for.
     const QDeadlineTimer patience(std::chrono::seconds(2));
     while (!lock.tryLock()) {
-        if (patience.hasExpired())
+        if (lock.error() != QLockFile::LockFailedError || patience.hasExpired())
             throw SettingsError("the settings file stays locked");
         QThread::msleep(10);
     }
