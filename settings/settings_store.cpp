@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 
 namespace settings {
@@ -41,6 +42,25 @@ void checkWhole(QSettings &file)
         throw SettingsError("the settings file cannot be read in full");
 }
 
+// QSettings writes the new text to a scratch file beside the old one, named
+// after it and six letters or digits more, and renames it over the old one;
+// a copy killed in between leaves the scratch file. Called while holding the
+// lock, when no running copy is writing one of its own.
+void removeLeftoverScratchFiles(const QString &path)
+{
+    const QFileInfo settingsFile(path);
+    const QString prefix = settingsFile.fileName() + QLatin1Char('.');
+    QDir folder = settingsFile.dir();
+    const auto isLetterOrDigit = [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; };
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (!name.startsWith(prefix))
+            continue;
+        const QStringView rest = QStringView(name).sliced(prefix.size());
+        if (rest.size() == 6 && std::all_of(rest.begin(), rest.end(), isLetterOrDigit))
+            folder.remove(name);
+    }
+}
+
 // QSettings writes under <file>.lock, waited on without end: an empty or
 // garbled lock, left by a copy killed while making it, it takes over only
 // once the lock is 30 s old, and a folder in its place it waits on for
@@ -48,8 +68,9 @@ void checkWhole(QSettings &file)
 // names no process is taken over at once, one that a running copy holds is
 // waited for a little, and the lock is let go for QSettings to take. The
 // folder is made first, as QSettings would make it.
-void waitBrieflyForTheLock(const QString &lockPath)
+void waitBrieflyForTheLock(const QString &settingsPath)
 {
+    const QString lockPath = settingsPath + QStringLiteral(".lock");
     QDir().mkpath(QFileInfo(lockPath).path());
     QLockFile lock(lockPath);
     qint64 pid = 0;
@@ -66,6 +87,7 @@ void waitBrieflyForTheLock(const QString &lockPath)
             throw SettingsError("the settings file stays locked");
         QThread::msleep(10);
     }
+    removeLeftoverScratchFiles(settingsPath);
 }
 
 QString key(const QString &section, const QString &key)
@@ -124,7 +146,7 @@ void SettingsStore::write(const QString &application, const QString &section, co
     // for the lock.
     if (!file.isWritable())
         throw SettingsError("the settings file cannot be written");
-    waitBrieflyForTheLock(file.fileName() + QStringLiteral(".lock"));
+    waitBrieflyForTheLock(file.fileName());
     file.setValue(settings::key(section, key), text);
     file.sync();
     if (file.status() != QSettings::NoError)

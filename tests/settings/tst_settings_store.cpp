@@ -35,6 +35,7 @@ private slots:
     void valueOtherThanATextIsRefused_data();
     void valueOtherThanATextIsRefused();
     void unwritableFolderThrows();
+    void scratchFilesLeftByAKilledCopyAreRemoved();
     void lockIsNeverWaitedOnLong_data();
     void lockIsNeverWaitedOnLong();
 
@@ -208,6 +209,36 @@ void SettingsStoreTest::unwritableFolderThrows()
     QVERIFY_THROWS_EXCEPTION(SettingsError, store.read("adr", "load", "cou"));
     QVERIFY_THROWS_EXCEPTION(SettingsError, store.write("adr", "load", "cou", "1"));
     QVERIFY(QFileInfo(dir.filePath("adr.conf")).isDir());
+}
+
+void SettingsStoreTest::scratchFilesLeftByAKilledCopyAreRemoved()
+{
+    // A copy killed while QSettings wrote leaves its scratch file: the
+    // file's name and six letters or digits. The next change clears such
+    // files away; files that only look alike stay.
+    QTemporaryDir dir;
+    writeFile(dir.filePath("adr.conf"), "[load]\ncou=5\n");
+    const QStringList leftovers{"adr.conf.Ab12Cd", "adr.conf.zzzzzz"};
+    for (const QString &name : leftovers)
+        writeFile(dir.filePath(name), "[load]\ncou=");
+    const QStringList lookalikes{"adr.conf.bak", "adr.conf.Ab12Cd7", "adr.conf.a-b_cd",
+                                 "other.conf.Ab12Cd", "adr.conf.lock.rmlock"};
+    for (const QString &name : lookalikes)
+        writeFile(dir.filePath(name), "kept");
+
+    SettingsStore store(dir.path());
+    QCOMPARE(store.read("adr", "load", "cou"), QStringLiteral("5"));
+    QCOMPARE(folderListing(dir.path()).size(), 1 + leftovers.size() + lookalikes.size());
+    store.write("adr", "load", "cou", "6");
+
+    QStringList expected = lookalikes;
+    expected << "adr.conf";
+    expected.sort();
+    QStringList left = folderListing(dir.path());
+    left.sort();
+    QCOMPARE(left, expected);
+    for (const QString &name : lookalikes)
+        QCOMPARE(readFile(dir.filePath(name)), QByteArray("kept"));
 }
 
 void SettingsStoreTest::lockIsNeverWaitedOnLong_data()
