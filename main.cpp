@@ -12,7 +12,6 @@
 #include <QApplication>
 
 #include <cstdlib>
-#include <future>
 
 namespace {
 

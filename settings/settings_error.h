@@ -4,7 +4,7 @@
 
 namespace settings {
 
-// A settings file that cannot be read in full, locked in time or written.
+// A settings file that cannot be read in full or written.
 class SettingsError : public std::runtime_error
 {
 public:

@@ -1,85 +1,121 @@
 #include "settings/settings_store.h"
 
-#include "settings/config_folder.h"
-#include "settings/file_writing.h"
-#include "settings/settings_lock.h"
-#include "settings/settings_text.h"
-
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QLockFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
 
 namespace settings {
 namespace {
 
-// The whole file, or nothing for a file that is not there yet. A link is
-// followed; one that leads nowhere is an error, not a missing file.
-QByteArray readWholeFile(const QString &path)
+// Whether the file holds text that is not UTF-8 anywhere, a character cut
+// short at its end included. QSettings reads such bytes as stand-ins and
+// would write the stand-ins back, so this one check is made by hand.
+bool holdsOtherThanUtf8(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        if (info.isSymLink())
-            throw SettingsError("the settings file is a link that leads nowhere");
-        return {};
-    }
-    if (!info.isFile() || !info.isReadable())
-        throw SettingsError("the settings file cannot be read");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw SettingsError("the settings file cannot be read");
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw SettingsError("the settings file cannot be read");
-    return bytes;
+        return false; // missing, or unreadable: QSettings tells
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(file.readAll());
+    return utf8.hasError();
 }
 
-// Removes the scratch files that a copy killed while checking or writing
-// the settings file left beside it (or beside the file a link leads to):
-// the file's name and six letters or digits more. Called under the lock,
-// when no running copy has one of its own.
+// Throws unless every line of the file could be read. QSettings reads a
+// section's lines only when one of its keys is asked for, and a later write
+// drops the lines it could not read: every key is asked for here, so that
+// status() tells of a damaged line anywhere before anything is written.
+// sync() first reads what another copy may have written meanwhile.
+void checkWhole(QSettings &file)
+{
+    file.sync();
+    file.allKeys();
+    if (file.status() != QSettings::NoError || holdsOtherThanUtf8(file.fileName()))
+        throw SettingsError("the settings file cannot be read in full");
+}
+
+// QSettings writes the new text to a scratch file beside the old one, named
+// after it and six letters or digits more, and renames it over the old one;
+// a copy killed in between leaves the scratch file. Called while holding the
+// lock, when no running copy is writing one of its own.
 void removeLeftoverScratchFiles(const QString &path)
 {
-    QStringList besides{path};
-    const QFileInfo info(path);
-    if (info.isSymLink() && info.exists())
-        besides << info.canonicalFilePath();
-    for (const QString &settingsFile : std::as_const(besides)) {
-        const QFileInfo file(settingsFile);
-        const QRegularExpression scratchName(QRegularExpression::anchoredPattern(
-            QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-        QDir folder = file.dir();
-        const QStringList candidates = folder.entryList(
-            {file.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString &name : candidates) {
-            if (scratchName.match(name).hasMatch())
-                folder.remove(name);
-        }
+    const QFileInfo settingsFile(path);
+    const QString prefix = settingsFile.fileName() + QLatin1Char('.');
+    QDir folder = settingsFile.dir();
+    const auto isLetterOrDigit = [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; };
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (!name.startsWith(prefix))
+            continue;
+        const QStringView rest = QStringView(name).sliced(prefix.size());
+        if (rest.size() == 6 && std::all_of(rest.begin(), rest.end(), isLetterOrDigit))
+            folder.remove(name);
     }
 }
 
-QString textOf(const QVariant &value)
+// QSettings writes under <file>.lock, waited on without end: an empty or
+// garbled lock, left by a copy killed while making it, it takes over only
+// once the lock is 30 s old, and a folder in its place it waits on for
+// ever. The lock is decided about here first, in a bounded time: one that
+// names no process is taken over at once, one that a running copy holds is
+// waited for a little, and the lock is let go for QSettings to take. The
+// folder is made first, as QSettings would make it.
+void waitBrieflyForTheLock(const QString &settingsPath)
 {
-    if (!value.isValid())
-        return QString();
-    if (value.typeId() != QMetaType::QString)
-        throw SettingsError("a stored setting is not a text");
-    return value.toString();
+    const QString lockPath = settingsPath + QStringLiteral(".lock");
+    QDir().mkpath(QFileInfo(lockPath).path());
+    QLockFile lock(lockPath);
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (QFileInfo(lockPath).isFile() && !lock.getLockInfo(&pid, &host, &application))
+        lock.removeStaleLockFile();
+    // Tried often rather than with QLockFile's own growing pauses: copies
+    // started together each hold the lock for a moment only. A lock that
+    // cannot be made at all, as on a full disk, is not waited for.
+    const QDeadlineTimer patience(std::chrono::seconds(2));
+    while (!lock.tryLock()) {
+        if (lock.error() != QLockFile::LockFailedError || patience.hasExpired())
+            throw SettingsError("the settings file stays locked");
+        QThread::msleep(10);
+    }
+    removeLeftoverScratchFiles(settingsPath);
+}
+
+QString key(const QString &section, const QString &key)
+{
+    return section + QLatin1Char('/') + key;
 }
 
 } // namespace
 
 SettingsStore::SettingsStore()
-    : m_steps(std::make_shared<WriteSteps>())
+    : m_folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+               + QStringLiteral("/amberdoor"))
 {
-    if (const std::optional<QString> configFolder = userConfigFolder())
-        m_folder = *configFolder + QStringLiteral("/amberdoor");
 }
 
-SettingsStore::SettingsStore(const QString &folder, std::shared_ptr<WriteSteps> steps)
+SettingsStore::SettingsStore(const QString &folder)
     : m_folder(folder)
-    , m_steps(steps ? std::move(steps) : std::make_shared<WriteSteps>())
 {
+}
+
+SettingsStore::~SettingsStore() = default;
+
+QSettings &SettingsStore::file(const QString &application) const
+{
+    std::unique_ptr<QSettings> &file = m_files[application];
+    if (!file)
+        file = std::make_unique<QSettings>(filePath(application), QSettings::IniFormat);
+    return *file;
 }
 
 QString SettingsStore::filePath(const QString &application) const
@@ -87,23 +123,34 @@ QString SettingsStore::filePath(const QString &application) const
     return m_folder + QLatin1Char('/') + application + QStringLiteral(".conf");
 }
 
-QString SettingsStore::update(const QString &application, const QString &section,
-                              const QString &key,
-                              const std::function<QString(const QString &current)> &advance)
+QString SettingsStore::read(const QString &application, const QString &section,
+                            const QString &key) const
 {
-    // A folder that cannot take the new file fails at once, before any
-    // wait for a lock that could not be taken over anyway.
-    if (m_folder.isEmpty())
-        throw SettingsError("the user's configuration folder cannot be named");
-    if (!QDir().mkpath(m_folder) || !QFileInfo(m_folder).isWritable())
-        throw SettingsError("the settings folder cannot be written");
-    const QString path = filePath(application);
-    const SettingsLock lock(path);
-    removeLeftoverScratchFiles(path);
-    const SettingsText text(readWholeFile(path), path);
-    const QString next = advance(textOf(text.value(section, key)));
-    replaceWholeFile(path, text.bytes(), text.withValue(section, key, next).bytes(), *m_steps);
-    return next;
+    QSettings &file = this->file(application);
+    checkWhole(file);
+    const QVariant value = file.value(settings::key(section, key));
+    if (!value.isValid())
+        return QString();
+    // A list or other value of QSettings's own would read as no text at all.
+    if (value.typeId() != QMetaType::QString)
+        throw SettingsError("a stored setting is not a text");
+    return value.toString();
+}
+
+void SettingsStore::write(const QString &application, const QString &section, const QString &key,
+                          const QString &text)
+{
+    QSettings &file = this->file(application);
+    checkWhole(file);
+    // A file or folder that cannot be written is refused before any wait
+    // for the lock.
+    if (!file.isWritable())
+        throw SettingsError("the settings file cannot be written");
+    waitBrieflyForTheLock(file.fileName());
+    file.setValue(settings::key(section, key), text);
+    file.sync();
+    if (file.status() != QSettings::NoError)
+        throw SettingsError("the settings file cannot be written");
 }
 
 } // namespace settings

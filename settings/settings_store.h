@@ -4,46 +4,47 @@
 
 #include <QString>
 
-#include <functional>
+#include <map>
 #include <memory>
+
+class QSettings;
 
 namespace settings {
 
-class WriteSteps;
-
 // The per-user store of texts, addressed by application, section and key.
-// Each application is one INI file in the store's folder, in the form
-// QSettings reads. A missing key reads as the empty text; a store that
-// cannot be read or written throws SettingsError.
+// Each application is one INI file in the store's folder, read and written
+// by QSettings. A missing key reads as the empty text; a store that cannot
+// be read or written throws SettingsError.
 //
 // A file is changed only when every line of it could be read: one that is
-// damaged anywhere is reported and left exactly as it is. Changes hold the
-// file's lock and replace the file in one step, so copies of the program
-// running at the same time take turns, and a copy killed halfway leaves
-// the old text or the new, never a mix.
+// damaged anywhere is reported and left exactly as it is. QSettings writes
+// a new file and puts it in place in one step, so a copy killed halfway
+// leaves the old text or the new, never a mix. Nothing locks an entry from
+// its reading to its writing: copies started together may write the same
+// text.
 class SettingsStore
 {
 public:
-    // The current user's store: <config folder>/amberdoor, the folder as
-    // userConfigFolder() finds it. When it cannot be named, every change
-    // fails.
+    // The current user's store: amberdoor in the user's configuration
+    // folder ($XDG_CONFIG_HOME, or ~/.config).
     SettingsStore();
-    // A store in the given folder, written through the given steps (the
-    // real ones when none are given).
-    explicit SettingsStore(const QString &folder, std::shared_ptr<WriteSteps> steps = nullptr);
+    explicit SettingsStore(const QString &folder);
+    ~SettingsStore();
 
-    // Reads the text stored under the key, hands it to advance and stores
-    // what advance returns, all under the file's lock: no other copy can
-    // change the text in between. Returns the text stored. When anything
-    // fails, an exception from advance included, the file stays as it was.
-    QString update(const QString &application, const QString &section, const QString &key,
-                   const std::function<QString(const QString &current)> &advance);
+    QString read(const QString &application, const QString &section, const QString &key) const;
+    void write(const QString &application, const QString &section, const QString &key,
+               const QString &text);
 
     QString filePath(const QString &application) const;
 
 private:
+    QSettings &file(const QString &application) const;
+
     QString m_folder;
-    std::shared_ptr<WriteSteps> m_steps;
+    // One QSettings a file, kept: QSettings tells of a damaged line only
+    // through the object that first read it; later ones on the same file
+    // are served from its cache, without the line and without the error.
+    mutable std::map<QString, std::unique_ptr<QSettings>> m_files;
 };
 
 } // namespace settings

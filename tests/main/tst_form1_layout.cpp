@@ -1,5 +1,4 @@
 #include "designed_places.h"
-#include "stored_text.h"
 #include "form1_fixture.h"
 #include "ui/main/form1_design.h"
 
@@ -379,7 +378,7 @@ void Form1LayoutTest::returnAndEnterPressTheFocusedButton()
 void Form1LayoutTest::loadErrorEndsBeforeTheWindowShows()
 {
     Form1Fixture f(false);
-    storeText(f.store, "adr", "load", "cou", "abc");
+    f.store.write("adr", "load", "cou", "abc");
     QVERIFY(!f.window->Form_Load());
     QCOMPARE(f.dialogs.shown().size(), 1);
     QCOMPARE(f.dialogs.shown().first().text, QStringLiteral("Unknown/Unexpected Error. Quiting!"));

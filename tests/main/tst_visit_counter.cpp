@@ -1,4 +1,3 @@
-#include "stored_text.h"
 #include "form1_fixture.h"
 
 #include "assets/assets.h"
@@ -8,8 +7,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <functional>
-#include <future>
 
 namespace {
 
@@ -63,8 +60,6 @@ private slots:
     void unreadableCountEndsTheProgram();
     void damagedSettingsEndTheProgramUntouched_data();
     void damagedSettingsEndTheProgramUntouched();
-    void visitTakenWhileTheWindowIsMade_data();
-    void visitTakenWhileTheWindowIsMade();
 };
 
 void VisitCounterTest::startCounts_data()
@@ -98,9 +93,9 @@ void VisitCounterTest::startCounts()
 
     Form1Fixture f(false);
     if (!stored.isNull())
-        storeText(f.store, "adr", "load", "cou", stored);
+        f.store.write("adr", "load", "cou", stored);
     QVERIFY(f.window->Form_Load());
-    QCOMPARE(storedText(f.store, "adr", "load", "cou"), written);
+    QCOMPARE(f.store.read("adr", "load", "cou"), written);
     f.showMore();
     QCOMPARE(f.c().lblcou->text(), label);
     QCOMPARE(f.c().lblq->text(), kFirstLines[quoteRow]);
@@ -134,7 +129,7 @@ void VisitCounterTest::counterFrameMadeBeforeOrAfterTheLoad()
 {
     QFETCH(bool, madeFirst);
     Form1Fixture f(false);
-    storeText(f.store, "adr", "load", "cou", "8");
+    f.store.write("adr", "load", "cou", "8");
     if (madeFirst) {
         f.showMore();
         // Until the load, what the labels were made with.
@@ -167,7 +162,7 @@ void VisitCounterTest::quoteFollowsTheCountsLastDigit()
     QFETCH(QString, stored);
     QFETCH(int, row);
     Form1Fixture f(false);
-    storeText(f.store, "adr", "load", "cou", stored);
+    f.store.write("adr", "load", "cou", stored);
     QVERIFY(f.window->Form_Load());
     f.showMore();
     QCOMPARE(f.c().lblq->text(), kFirstLines[row]);
@@ -186,11 +181,11 @@ void VisitCounterTest::unreadableCountEndsTheProgram()
 {
     QFETCH(QString, stored);
     Form1Fixture f(false);
-    storeText(f.store, "adr", "load", "cou", stored);
+    f.store.write("adr", "load", "cou", stored);
     QVERIFY(!f.window->Form_Load());
     QCOMPARE(f.dialogs.log(), QStringList{"message: Unknown/Unexpected Error. Quiting!"});
     // Nothing repairs the entry: every start fails alike.
-    QCOMPARE(storedText(f.store, "adr", "load", "cou"), stored);
+    QCOMPARE(f.store.read("adr", "load", "cou"), stored);
     Form1 again(f.dialogs, f.store);
     QVERIFY(!again.Form_Load());
 }
@@ -200,12 +195,12 @@ void VisitCounterTest::damagedSettingsEndTheProgramUntouched_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("throughALink");
 
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[load]\ncou=5\n") << false;
     QTest::newRow("# comment in another section")
         << QByteArray("[load]\ncou=5\n[notes]\n# by hand\n") << false;
     QTest::newRow("line without = in another section")
         << QByteArray("[load]\ncou=5\n[window]\nwide\n") << false;
     QTest::newRow("section header left open") << QByteArray("[load]\ncou=5\n[broken\n") << false;
+    QTest::newRow("ends inside a character") << QByteArray("[load]\ncou=5\n[x]\ny=\xE0") << false;
     QTest::newRow("link to a plain text file") << QByteArray("some notes\nand more\n") << true;
 }
 
@@ -236,44 +231,6 @@ void VisitCounterTest::damagedSettingsEndTheProgramUntouched()
     Form1 again(f.dialogs, f.store);
     QVERIFY(!again.Form_Load());
     QCOMPARE(contentNow(), content);
-}
-
-void VisitCounterTest::visitTakenWhileTheWindowIsMade_data()
-{
-    QTest::addColumn<QString>("stored"); // null: no entry at all
-    QTest::addColumn<bool>("loads");
-    QTest::addColumn<QString>("written");
-    QTest::addColumn<QString>("label");
-
-    QTest::newRow("first start") << QString() << true << "0" << "0001";
-    QTest::newRow("8") << "8" << true << "9" << "0009";
-    QTest::newRow("not a number") << "abc" << false << "abc" << "0001";
-}
-
-// As the program starts: the visit is taken on a thread of its own while
-// the window is being made, and the window's load waits for it.
-void VisitCounterTest::visitTakenWhileTheWindowIsMade()
-{
-    QFETCH(QString, stored);
-    QFETCH(bool, loads);
-    QFETCH(QString, written);
-    QFETCH(QString, label);
-
-    QTemporaryDir folder;
-    settings::SettingsStore store(folder.path());
-    if (!stored.isNull())
-        storeText(store, "adr", "load", "cou", stored);
-    ScriptedDialogs dialogs;
-    std::future<Visit> visit = std::async(std::launch::async, takeVisit, std::ref(store));
-    Form1 window(dialogs, store);
-
-    QCOMPARE(window.Form_Load(std::move(visit)), loads);
-    QCOMPARE(storedText(store, "adr", "load", "cou"), written);
-    QCOMPARE(shownCount(window), label);
-    if (loads)
-        QVERIFY(dialogs.shown().isEmpty());
-    else
-        QCOMPARE(dialogs.log(), QStringList{"message: Unknown/Unexpected Error. Quiting!"});
 }
 
 QTEST_MAIN(VisitCounterTest)

@@ -1,8 +1,8 @@
-#include "stored_text.h"
 #include "settings/settings_error.h"
 #include "settings/settings_store.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +57,9 @@ void SettingsSmallDiskTest::nothingIsLostWhenTheDiskRefuses_data()
     QTest::newRow("full") << "full" << count;
     QTest::newRow("full, the file a page long") << "full" << longer;
     QTest::newRow("read-only") << "read-only" << count;
+    // An empty lock left by a copy killed while making it, which QSettings
+    // would wait on for 30 s.
+    QTest::newRow("read-only, a lock left behind") << "read-only, lock" << count;
     QTest::newRow("room for the count") << "room" << count;
 }
 
@@ -71,9 +74,13 @@ void SettingsSmallDiskTest::nothingIsLostWhenTheDiskRefuses()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(before), before.size());
     file.close();
+    if (disk.endsWith(", lock")) {
+        QFile lock(folder + "/adr.conf.lock");
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+    }
     SettingsStore store(folder);
-    // Made before the disk fills, as it stays between starts.
-    storedText(store, "adr", "load", "cou");
+    // Read whole before the disk fills.
+    QCOMPARE(store.read("adr", "load", "cou"), QStringLiteral("5"));
 
     if (disk == "full") {
         QFile filler(m_mountPoint.filePath("filler"));
@@ -81,25 +88,31 @@ void SettingsSmallDiskTest::nothingIsLostWhenTheDiskRefuses()
         const QByteArray block(512, 'f');
         while (filler.write(block) == block.size()) {
         }
-    } else if (disk == "read-only") {
+    } else if (disk.startsWith("read-only")) {
         QVERIFY2(::mount(nullptr, QFile::encodeName(m_mountPoint.path()).constData(), nullptr,
                          MS_REMOUNT | MS_RDONLY, nullptr) == 0,
                  strerror(errno));
     }
 
+    QElapsedTimer clock;
+    clock.start();
     bool counted = false;
     try {
-        storeText(store, "adr", "load", "cou", "6");
+        store.write("adr", "load", "cou", "6");
         counted = true;
     } catch (const SettingsError &) {
     }
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 
     QCOMPARE(counted, disk == "room");
     QFile after(folder + "/adr.conf");
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), disk == "room" ? QByteArray("[load]\ncou=6\n") : before);
+    QStringList expected{"adr.conf"};
+    if (disk.endsWith(", lock"))
+        expected << "adr.conf.lock";
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList({"adr.conf", "adr.conf.lock"}));
+             expected);
 }
 
 QTEST_GUILESS_MAIN(SettingsSmallDiskTest)

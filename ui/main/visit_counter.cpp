@@ -23,16 +23,15 @@ Visit takeVisit(settings::SettingsStore &store)
 {
     namespace visits = engine::visits;
     Visit visit{.firstStart = false, .count = visits::kFirstCount};
-    store.update(kApplication, kSection, kKey, [&visit](const QString &stored) {
-        visit.firstStart = stored.isEmpty();
-        if (visit.firstStart)
-            return QString::number(visit.count);
+    const QString stored = store.read(kApplication, kSection, kKey);
+    visit.firstStart = stored.isEmpty();
+    if (!visit.firstStart) {
         const auto value = visits::parse(stored);
         if (!value)
             throw std::runtime_error("the stored visit count is not a number from -32768 to 32767");
         visit.count = visits::advance(*value);
-        return QString::number(visit.count);
-    });
+    }
+    store.write(kApplication, kSection, kKey, QString::number(visit.count));
     return visit;
 }
 

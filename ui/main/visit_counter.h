@@ -14,13 +14,7 @@ struct Visit
     qint16 count = 0;
 };
 
-// Reads, advances and stores the visit count, all under the settings file's
-// lock, so that copies started at the same moment count one after the
-// other. Throws when the settings cannot be read or written, or when the
-// stored count is not a number from -32768 to 32767; the file is then left
-// as it was.
-//
-// It touches nothing but the store, so it may run on a thread of its own
-// while the window is being made: taking the lock, reading and writing wait
-// on the disk.
+// Reads, advances and stores the visit count. Throws when the settings
+// cannot be read or written, or when the stored count is not a number from
+// -32768 to 32767; the file is then left as it was.
 Visit takeVisit(settings::SettingsStore &store);
