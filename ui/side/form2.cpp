@@ -119,6 +119,10 @@ Form2::Form2(QWidget *owner)
     const MadeControls made = addControls(this, controls());
     m_command1 = made.get<QPushButton>("Command1");
     m_lbl = made.get<Label>("lbl");
+    // The title's leaning capital keeps a pixel clear of the line around
+    // it. The title takes the size of its text, so it still stands centred.
+    m_lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_lbl->setIndent(1);
     m_picture1 = made.get<PictureBox>("Picture1");
     connectWhileReachable(m_command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     m_picture1->setAccessibleName(QStringLiteral("Sliding heart"));

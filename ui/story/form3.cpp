@@ -77,6 +77,9 @@ Form3::Form3(QWidget *owner)
 
     const MadeControls made = addControls(this, controls());
     m_lbl = made.get<Label>("lbl");
+    // Any word of the story may start or end a row: letters that lean out
+    // of their width (j, f) keep clear of the edges.
+    m_lbl->setContentsMargins(2, 0, 1, 0);
     m_label1 = made.get<Label>("Label1");
     m_lbl1 = made.get<Label>("lbl1");
     m_lbl2 = made.get<Label>("lbl2");

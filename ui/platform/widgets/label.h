@@ -7,9 +7,9 @@ namespace platform {
 // A label that always shows its text as plain text, never as markup, and
 // that can size itself to its text: on one line it keeps its left edge and
 // takes the width of the text; with word wrap it keeps its width and takes
-// the height of the wrapped text. A label that would not show with its
-// window (it, or a frame it is in, is hidden) sizes itself when it next
-// shows: measuring text loads its font, which a hidden label may never need.
+// the height of the wrapped text. A label that is not on show measures its
+// text when it is first drawn: measuring loads its font, which a label that
+// stays hidden, or covered by the controls in front of it, does not need.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -29,34 +29,15 @@ public:
     // A thin line around the label.
     void setSingleBorder();
 
-    // Taller or wider by the room that letters leaning out of the text's
-    // own width take.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    int heightForWidth(int width) const override;
-
-    // Where the label draws its text, and how (Qt::AlignmentFlag and
-    // Qt::TextFlag), as QPainter::drawText takes them.
-    QRect textRect() const;
-    int textFlags() const;
-
 protected:
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void fitToText();
-    // How far the text's letters reach beyond the width that the font's
-    // advances give it, left and right, in whole pixels: an italic capital
-    // that leans left at the start, an italic letter whose top leans right
-    // at the end. The text is drawn that much in from each side, so that the
-    // label's edge or border cuts none of it off.
-    QMargins lean() const;
-    Qt::LayoutDirection textDirection() const;
 
     bool m_autoSize = false;
-    bool m_fitWhenShown = false;
+    bool m_fitWhenDrawn = false;
 };
 
 // A label that reports a mouse click on it.
