@@ -52,14 +52,14 @@ def check_hints(screen, program, title, buttons):
     assert smallest == largest == size, \
         f"{title!r}: smallest {smallest}, largest {largest}, size {size}"
     # What the window manager concluded: moving and closing, no resizing,
-    # no maximising. (openbox offers minimising to every window whatever
-    # the hints ask.)
+    # no maximising. (openbox offers minimising and full screen to every
+    # window whatever the hints ask.)
     allowed = {screen.x.get_atom_name(atom).removeprefix("_NET_WM_ACTION_")
                for atom in desktop.wait_for(
                    lambda: screen.property(window_id, "_NET_WM_ALLOWED_ACTIONS"), 5,
                    what=f"{title!r}'s allowed actions")}
     assert {"MOVE", "CLOSE"} <= allowed, f"{title!r}: allowed {sorted(allowed)}"
-    assert not allowed & {"RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "FULLSCREEN"}, \
+    assert not allowed & {"RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}, \
         f"{title!r}: allowed {sorted(allowed)}"
     print(f"{title[:24]!r}: {sorted(buttons)}, fixed at {size[0]}x{size[1]}, "
           f"allowed {sorted(allowed)}")

@@ -199,8 +199,6 @@ void TextFitTest::resultDisplayIsWhole()
     f.openFrame();
     f.refocus(first, second);
     QCOMPARE(f.shown(), shown);
-    // As a user sees it: drawn, and so measured.
-    f.window->repaint();
 
     QStringList faults;
     for (platform::Label *label : f.c().Lblval)

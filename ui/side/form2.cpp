@@ -123,6 +123,7 @@ Form2::Form2(QWidget *owner)
     // it. The title takes the size of its text, so it still stands centred.
     m_lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lbl->setIndent(1);
+    m_lbl->setAutoSize(true);
     m_picture1 = made.get<PictureBox>("Picture1");
     connectWhileReachable(m_command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     m_picture1->setAccessibleName(QStringLiteral("Sliding heart"));

@@ -1,12 +1,14 @@
 #include "ui/platform/widgets/frame.h"
 
+#include "ui/platform/widgets/shows_with_window.h"
+
 #include <QEvent>
 
 namespace platform {
 
 void Frame::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange && !isVisible()) {
+    if (event->type() == QEvent::FontChange && !showsWithItsWindow(this)) {
         // The frame lays out its caption again when it shows.
         m_measureWhenShown = true;
         QWidget::changeEvent(event);

@@ -4,9 +4,9 @@
 
 namespace platform {
 
-// A frame with a caption. A frame that is not on show measures its caption's
-// font when it next shows: measuring loads the font, which a frame that
-// stays hidden never needs.
+// A frame with a caption. A frame that would not show with its window (it,
+// or a container it is in, is hidden) measures its caption's font when it
+// next shows: measuring loads the font, which a hidden frame may never need.
 class Frame : public QGroupBox
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "ui/platform/widgets/label.h"
 
+#include "ui/platform/widgets/shows_with_window.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -41,16 +43,6 @@ void Label::setSingleBorder()
     setIndent(0);
 }
 
-void Label::paintEvent(QPaintEvent *event)
-{
-    if (m_fitWhenDrawn) {
-        // The size it takes shows from the next frame on; this one already
-        // draws the text where it stands in that size.
-        fitToText();
-    }
-    QLabel::paintEvent(event);
-}
-
 void Label::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
@@ -58,13 +50,22 @@ void Label::changeEvent(QEvent *event)
         fitToText();
 }
 
+void Label::showEvent(QShowEvent *event)
+{
+    QLabel::showEvent(event);
+    if (m_fitWhenShown)
+        fitToText();
+}
+
 void Label::fitToText()
 {
-    // Not on show yet: it fits when it is first drawn, which a label that
-    // stays hidden, or covered, never is.
-    m_fitWhenDrawn = m_autoSize && !isVisible();
-    if (!m_autoSize || m_fitWhenDrawn)
+    m_fitWhenShown = false;
+    if (!m_autoSize)
         return;
+    if (!showsWithItsWindow(this)) {
+        m_fitWhenShown = true;
+        return;
+    }
     if (wordWrap()) {
         resize(width(), heightForWidth(width()));
         return;

@@ -7,9 +7,9 @@ namespace platform {
 // A label that always shows its text as plain text, never as markup, and
 // that can size itself to its text: on one line it keeps its left edge and
 // takes the width of the text; with word wrap it keeps its width and takes
-// the height of the wrapped text. A label that is not on show measures its
-// text when it is first drawn: measuring loads its font, which a label that
-// stays hidden, or covered by the controls in front of it, does not need.
+// the height of the wrapped text. A label that would not show with its
+// window (it, or a frame it is in, is hidden) sizes itself when it next
+// shows: measuring text loads its font, which a hidden label may never need.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -31,13 +31,13 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void fitToText();
 
     bool m_autoSize = false;
-    bool m_fitWhenDrawn = false;
+    bool m_fitWhenShown = false;
 };
 
 // A label that reports a mouse click on it.
