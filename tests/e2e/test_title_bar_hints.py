@@ -1,15 +1,16 @@
-"""What each window asks of the X window manager: the main window a
-minimise and a close box, About, Logic and the story window a close box
-only; none can be maximised or resized, their smallest and largest sizes
-being their size. Read from the windows' _MOTIF_WM_HINTS and
-WM_NORMAL_HINTS, as a window manager reads them."""
+"""What each window asks of the X window manager, and what the window
+manager (openbox) then allows: the main window a minimise and a close box,
+About, Logic and the story window a close box only; none can be maximised
+or resized, their smallest and largest sizes being their size. Read from
+the windows' _MOTIF_WM_HINTS, WM_NORMAL_HINTS and _NET_WM_ALLOWED_ACTIONS,
+as a window manager and a pager read them."""
 
 import sys
 
 import accessible_tree as tree
 import desktop
 from test_wayland import press_to_open_a_modal_window, showing_buttons
-from test_window_manager import Screen
+from test_window_manager import Screen, start_window_manager
 
 # The windows' titles on the X server, and the plain words that the
 # accessibility tree names them by.
@@ -18,20 +19,30 @@ LOGIC_NAME = "Rar Izara Vozudor"
 STORY_TITLE = "Your Zaroro ZareVuvur !!!!!!!!!!!!!!!"
 STORY_NAME = "Your Zaroro ZareVuvur"
 
-# Motif: hints given for functions and decorations; the functions move (4),
-# minimise (8) and close (32); the decorations border (2), title (8), window
-# menu (16) and minimise button (32). No resize (2), maximise (16), resize
-# handles (4) or maximise button (64).
-CLOSE_ONLY = [3, 4 | 32, 2 | 8 | 16, 0, 0]
-MINIMISE_AND_CLOSE = [3, 4 | 8 | 32, 2 | 8 | 16 | 32, 0, 0]
+# Motif: hints given for functions and decorations (3); the functions resize
+# (2), minimise (8), maximise (16) and close (32); the decorations minimise
+# (32) and maximise button (64). Qt asks for moving and resizing, a border,
+# resize handles, a title and a window menu whatever the window: the fixed
+# size is what keeps a window from being resized.
+FUNCTIONS = {"minimise": 8, "maximise": 16, "close": 32}
+DECORATIONS = {"minimise": 32, "maximise": 64}
+CLOSE_ONLY = {"close"}
+MINIMISE_AND_CLOSE = {"minimise", "close"}
 # WM_NORMAL_HINTS: the flags for a smallest (16) and a largest size (32).
 MIN_SIZE, MAX_SIZE = 16, 32
 
 
-def check_hints(screen, program, title, motif):
+def offered(bits, names):
+    return {name for name, bit in names.items() if bits & bit}
+
+
+def check_hints(screen, program, title, buttons):
     window_id = program.window(title)
-    found = screen.property(window_id, "_MOTIF_WM_HINTS")
-    assert found == motif, f"{title!r}: _MOTIF_WM_HINTS {found}, not {motif}"
+    flags, functions, decorations = screen.property(window_id, "_MOTIF_WM_HINTS")[:3]
+    assert flags == 3, f"{title!r}: Motif flags {flags}"
+    assert offered(functions, FUNCTIONS) == buttons, f"{title!r}: Motif functions {functions}"
+    assert offered(decorations, DECORATIONS) == buttons - {"close"}, \
+        f"{title!r}: Motif decorations {decorations}"
     normal = screen.property(window_id, "WM_NORMAL_HINTS")
     assert normal is not None, f"{title!r}: no WM_NORMAL_HINTS"
     flags, smallest, largest = normal[0], normal[5:7], normal[7:9]
@@ -40,7 +51,18 @@ def check_hints(screen, program, title, motif):
     size = [geometry.width, geometry.height]
     assert smallest == largest == size, \
         f"{title!r}: smallest {smallest}, largest {largest}, size {size}"
-    print(f"{title[:24]!r}: Motif {found}, fixed at {size[0]}x{size[1]}")
+    # What the window manager concluded: moving and closing, no resizing,
+    # no maximising. (openbox offers minimising and full screen to every
+    # window whatever the hints ask.)
+    allowed = {screen.x.get_atom_name(atom).removeprefix("_NET_WM_ACTION_")
+               for atom in desktop.wait_for(
+                   lambda: screen.property(window_id, "_NET_WM_ALLOWED_ACTIONS"), 5,
+                   what=f"{title!r}'s allowed actions")}
+    assert {"MOVE", "CLOSE"} <= allowed, f"{title!r}: allowed {sorted(allowed)}"
+    assert not allowed & {"RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}, \
+        f"{title!r}: allowed {sorted(allowed)}"
+    print(f"{title[:24]!r}: {sorted(buttons)}, fixed at {size[0]}x{size[1]}, "
+          f"allowed {sorted(allowed)}")
 
 
 def closes(app, window, button):
@@ -67,6 +89,7 @@ def open_story(app, window):
 
 def main(binary):
     screen = Screen()
+    manager = start_window_manager(screen)
     program = desktop.Program(binary)
     try:
         app = program.accessible()
@@ -90,6 +113,8 @@ def main(binary):
         assert program.process.poll() is None, "the program ended"
     finally:
         program.stop()
+        manager.terminate()
+        manager.wait()
         screen.close()
 
 

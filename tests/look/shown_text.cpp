@@ -1,6 +1,5 @@
 #include "shown_text.h"
 
-#include "ui/platform/widgets/label.h"
 #include "ui/platform/widgets/widget_kit.h"
 
 #include <QComboBox>
@@ -153,19 +152,12 @@ QRect labelRoom(const QLabel *label)
 
 ShownText labelText(QLabel *label, QWidget *window)
 {
-    int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
-                | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
+                      | (label->wordWrap() ? Qt::TextWordWrap : 0);
     const QRect room = labelRoom(label);
-    // The program's labels draw their text further in where its letters
-    // lean out.
-    QRect drawn = room;
-    if (auto *own = qobject_cast<platform::Label *>(label)) {
-        drawn = own->textRect();
-        flags = own->textFlags();
-    }
-    const Ink ink = inkOf(label, label->font(), drawn, flags, label->text());
+    const Ink ink = inkOf(label, label->font(), room, flags, label->text());
     return {label, label->text(), room,
-            label->fontMetrics().boundingRect(drawn, flags, label->text()),
+            label->fontMetrics().boundingRect(room, flags, label->text()),
             inWindow(label, window, ink.touched), inWindow(label, window, ink.covered)};
 }
 
@@ -412,9 +404,16 @@ QStringList textFaults(QWidget *control)
             continue;
         const QRect ink(control->mapFrom(window, shown.coveredInk.topLeft()),
                         shown.coveredInk.size());
-        if (!shown.room.contains(ink)) {
+        // Letters may lean into a label's margin or indent, never over its
+        // line or out of the label.
+        QRect inkRoom = shown.room;
+        if (auto *label = qobject_cast<QLabel *>(control)) {
+            const int line = label->frameWidth();
+            inkRoom = label->rect().adjusted(line, line, -line, -line);
+        }
+        if (!inkRoom.contains(ink)) {
             faults << QStringLiteral("%1: glyphs at %2 reach out of its room %3")
-                          .arg(what, describe(ink), describe(shown.room));
+                          .arg(what, describe(ink), describe(inkRoom));
         }
         // A device pixel at least between the glyphs and the dotted line.
         const qreal gap = 1 / control->devicePixelRatioF();

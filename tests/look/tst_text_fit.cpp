@@ -9,6 +9,8 @@
 #include "ui/platform/time/timer.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QTextLayout>
 #include <QTest>
 
 #include <memory>
@@ -28,6 +30,7 @@ private slots:
     void everyTextIsWhole_data();
     void everyTextIsWhole();
     void blinkingClickHereIsWhole();
+    void logicTextWrapsAtItsDesignedWidth();
     void resultDisplayIsWhole_data();
     void resultDisplayIsWhole();
 
@@ -125,6 +128,44 @@ void TextFitTest::blinkingClickHereIsWhole()
     lblclk->hide();
     arrow->hide();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TextFitTest::logicTextWrapsAtItsDesignedWidth()
+{
+    // The Logic window's text is 6,615 twips wide: its rows break where
+    // text set 441 pixels wide breaks, the first after "That is, if the".
+    QWidget *logic = windowNamed(*m_windows, QStringLiteral("Form4"));
+    auto *label = logic->findChild<platform::Label *>(QStringLiteral("Label2"));
+    QVERIFY(label);
+    QCOMPARE(label->width(), 441);
+
+    QTextLayout layout(label->text(), label->font(), label);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList rows;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(441);
+        rows << label->text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    QVERIFY2(rows.first().endsWith(QLatin1String("That is, if the")), qPrintable(rows.first()));
+    QCOMPARE(rows.size(), 9);
+
+    // What the label shows is that text, wrapped across its whole width.
+    const QImage shown = label->grab().toImage();
+    QImage expected(shown.size(), shown.format());
+    expected.setDevicePixelRatio(shown.devicePixelRatio());
+    expected.fill(label->palette().color(label->backgroundRole()));
+    {
+        QPainter painter(&expected);
+        painter.setFont(label->font());
+        painter.setPen(label->palette().color(label->foregroundRole()));
+        painter.drawText(label->rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         label->text());
+    }
+    QCOMPARE(shown, expected);
 }
 
 void TextFitTest::resultDisplayIsWhole_data()

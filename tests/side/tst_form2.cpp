@@ -119,8 +119,10 @@ void Form2Test::controlsWearTheirFontsAndColours_data()
     QTest::newRow("Label1") << "Label1" << homePage << color::kMenu << color::kBlue << right;
     QTest::newRow("Label4") << "Label4" << makeFont(times, 11.25, Italic) << color::kPink
                             << color::kButtonText << centre;
+    // The title takes its text's size, so it stands centred all the same;
+    // indented, its leaning capital keeps clear of the line around it.
     QTest::newRow("lbl") << "lbl" << makeFont(times, 9.75, Bold | Italic) << color::kWindow
-                         << color::kWindowText << centre;
+                         << color::kWindowText << int(Qt::AlignLeft | Qt::AlignVCenter);
     QTest::newRow("Label2") << "Label2" << makeFont(kDefaultFace, kDefaultPoints) << color::kWindow
                             << color::kWindowText << centre;
 }

@@ -110,6 +110,11 @@ Form2::Form2(QWidget *owner)
                             {kHeartLeft, kHeartTop, kHeartDesignedWidth, kHeartHeight},
                             {.back = color::kButtonFace});
 
+    // The title's leaning capital keeps a pixel clear of the line around
+    // it. The title takes the size of its text, so it still stands centred.
+    m_lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_lbl->setIndent(1);
+    m_lbl->setAutoSize(true);
     connectWhileReachable(command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     m_picture1->setAccessibleName(QStringLiteral("Sliding heart"));
     placeHeart();

@@ -63,6 +63,9 @@ Form3::Form3(QWidget *owner)
     // Back to front, so each later control lies over the earlier.
     m_lbl = addLabel(this, "lbl", {}, {120, 840, 7005, 3105},
                      storyLook(kStoryBlue, makeFont(face::kComicSansMs, 8.25)));
+    // Any word of the story may start or end a row: letters that lean out
+    // of their width (j, f) keep clear of the edges.
+    m_lbl->setContentsMargins(2, 0, 1, 0);
     addLabel(this, "Label1", kTitleBand, {120, 120, 6975, 615}, titleBand);
     m_lbl1 = addLabel(this, "lbl1", {}, {120, 4080, 6975, 855},
                       storyLook(kStoryBlue, makeFont(face::kTwCenMt, 12, Bold | Italic)));

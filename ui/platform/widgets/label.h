@@ -29,31 +29,12 @@ public:
     // A thin line around the label.
     void setSingleBorder();
 
-    // Taller or wider by the room that letters leaning out of the text's
-    // own width take.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    int heightForWidth(int width) const override;
-
-    // Where the label draws its text, and how (Qt::AlignmentFlag and
-    // Qt::TextFlag), as QPainter::drawText takes them.
-    QRect textRect() const;
-    int textFlags() const;
-
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void fitToText();
-    // How far the text's letters reach beyond the width that the font's
-    // advances give it, left and right, in whole pixels: an italic capital
-    // that leans left at the start, an italic letter whose top leans right
-    // at the end. The text is drawn that much in from each side, so that the
-    // label's edge or border cuts none of it off.
-    QMargins lean() const;
-    Qt::LayoutDirection textDirection() const;
 
     bool m_autoSize = false;
     bool m_fitWhenShown = false;

@@ -174,8 +174,10 @@ void setUpFixedWindow(QWidget *window, const QString &caption, const QString &ic
              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     if (buttons == TitleBarButtons::MinimiseAndClose)
         flags |= Qt::WindowMinimizeButtonHint;
+    // Qt's hints to an X window manager offer resizing whatever the flags
+    // say; the window's fixed size, its smallest and largest sizes being
+    // one, is what takes resizing and maximising away.
     window->setWindowFlags(flags);
-    askForTitleBarButtons(window, buttons);
     // The window's looks come from the program alone, never from the
     // desktop's colour scheme.
     window->setPalette(classicPalette());

@@ -3,7 +3,6 @@
 #include "ui/platform/look/colors.h"
 #include "ui/platform/look/fonts.h"
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/widgets/title_bar_hints.h"
 #include "ui/platform/look/twips.h"
 
 #include <QFont>
@@ -95,6 +94,9 @@ PictureBox *addPicture(QWidget *parent, const QString &name, const QString &pict
 // A line in the window-text colour filling the rectangle, which is one
 // pixel (15 twips) high; a separator to assistive technology.
 QFrame *addLine(QWidget *parent, const QString &name, const TwipsRect &place, const Look &look);
+
+// What a fixed window offers in its title bar.
+enum class TitleBarButtons { Close, MinimiseAndClose };
 
 // A window of fixed size: a title bar with its icon, caption and the given
 // buttons, never a maximise button. It wears the classic colours.
