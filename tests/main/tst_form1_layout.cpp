@@ -71,6 +71,9 @@ void Form1LayoutTest::startHeightEndsAtTheLowerFrames()
 void Form1LayoutTest::controlsStandAtTheirPlaces()
 {
     Form1Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.openFrame();
     f.showMore();
     // In the client area, or in the frame named.
     checkDesignedPlaces(*f.c().client, {
@@ -130,6 +133,20 @@ void Form1LayoutTest::frameHalvesCoverTheCalculator()
         QVERIFY2(top == f.c().pic[0] || top == f.c().pic[1], qPrintable(control->objectName()));
     }
     QCOMPARE(f.c().client->childAt(QPoint(twipsToPixels(2300), 100)), f.c().pic[0]);
+
+    // What the closed frame hides is not even measured before it opens: the
+    // labels under it show, at the size of their text, once it starts to.
+    const Form1Controls c = f.c();
+    const std::initializer_list<platform::Label *> labelsUnderFrame = {
+        c.lblhead, c.Label1, c.Label2, c.Lblval[1], c.Lblval[0]};
+    for (platform::Label *label : labelsUnderFrame)
+        QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
+    f.advanceUntilTicked(c.Timer2, 1);
+    f.advanceUntilTicked(c.Timer1, 1);
+    for (platform::Label *label : labelsUnderFrame) {
+        QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
+        QCOMPARE(label->size(), label->sizeHint());
+    }
 
     // The digit labels stay in place, and left to right: tens, ones, sign.
     QCOMPARE(f.c().Lblval[1]->pos(), twipsRect(1920, 1920, 1, 1).topLeft());

@@ -34,6 +34,7 @@ void Form1::Timer2_Timer()
 void Form1::Timer1_Timer()
 {
     m_controls.Timer3->setEnabled(true);
+    showLabelsUnderFrame();
     // A half that has left the client area is out of sight for good: it stays
     // where it is.
     const bool leftInSight = picInSight(0);

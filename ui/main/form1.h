@@ -88,6 +88,7 @@ private:
     void movePic(int index, int left);
     bool picInSight(int index) const;
     void coverCalculator();
+    void showLabelsUnderFrame();
     void uncoverCalculator();
     QWidget *firstControlInTabOrder() const;
     void Form_QueryUnload(QCloseEvent *event);
@@ -103,6 +104,8 @@ private:
     // While the frame is closed: the controls under it, with the focus
     // policies they get back once it has opened.
     std::vector<std::pair<QWidget *, Qt::FocusPolicy>> m_coveredFocus;
+    // The labels under the closed frame, hidden until it starts to open.
+    std::vector<QWidget *> m_labelsUnderFrame;
     qint16 m_blinkcount = 0;
     int m_captionstep = 0;
     QString m_lblclkTag;

@@ -26,6 +26,15 @@ Look pinkLabel(Qt::Alignment alignment = Qt::AlignLeft)
     return {.back = color::kPink, .alignment = alignment, .autoSize = true};
 }
 
+// Under the closed frame: made hidden, so that nothing is measured, and no
+// font loaded, for what the window's first frame does not show. The window
+// shows them as the frame starts to open.
+Look underFrame(Look look)
+{
+    look.hidden = true;
+    return look;
+}
+
 // Without a back colour, the label shows the pink of the frame it is in.
 Look blueLabel(std::optional<quint32> back = color::kPink,
                Qt::Alignment alignment = Qt::AlignLeft)
@@ -38,9 +47,10 @@ void createCalculatorArea(Form1Controls &c)
 {
     // Made at the size the window's load gives it, so that the heading is
     // measured, and its font loaded, once.
-    const Look heading{.font = makeFont(face::kFelixTitling, form1::kHeadingPoints, Bold),
-                       .alignment = Qt::AlignHCenter,
-                       .autoSize = true};
+    const Look heading = underFrame({.font = makeFont(face::kFelixTitling,
+                                                      form1::kHeadingPoints, Bold),
+                                     .alignment = Qt::AlignHCenter,
+                                     .autoSize = true});
     const Look clickHere{.font = timesFont(6.75, Bold), .autoSize = true, .hidden = true};
     const Look onPink{.back = color::kPink};
     const Look moodFace{.hidden = true};
@@ -59,14 +69,17 @@ void createCalculatorArea(Form1Controls &c)
     // line runs from x 0 to 4560, both ends included.
     FORM1_MAKE(Line1, addLine, client, {0, 0, 4560 + kTwipsPerPixel, kTwipsPerPixel}, {});
     FORM1_MAKE(lblhead, addLabel, client, "Love Calculator", {1200, 120, 1905, 195}, heading);
-    FORM1_MAKE(Label1, addLabel, client, "Person #1:", {120, 720, 780, 195}, pinkLabel());
-    FORM1_MAKE(Label2, addLabel, client, "Person #2:", {3120, 720, 780, 195}, pinkLabel());
+    FORM1_MAKE(Label1, addLabel, client, "Person #1:", {120, 720, 780, 195},
+               underFrame(pinkLabel()));
+    FORM1_MAKE(Label2, addLabel, client, "Person #2:", {3120, 720, 780, 195},
+               underFrame(pinkLabel()));
     FORM1_MAKE(lblclk, addLabel<ClickableLabel>, client, "Click Here", {840, 600, 645, 180},
                clickHere);
     // The result: tens digit, ones digit, percent sign.
-    FORM1_MAKE_AT(Lblval, 1, addLabel, client, {}, {1920, 1920, 45, 195}, pinkLabel());
+    FORM1_MAKE_AT(Lblval, 1, addLabel, client, {}, {1920, 1920, 45, 195},
+                  underFrame(pinkLabel()));
     FORM1_MAKE_AT(Lblval, 0, addLabel, client, {}, {2445, 1920, 45, 195},
-                  pinkLabel(Qt::AlignRight));
+                  underFrame(pinkLabel(Qt::AlignRight)));
     FORM1_MAKE_AT(Lblval, 2, addLabel, client, "%", {2880, 1920, 120, 195},
                   pinkLabel(Qt::AlignRight));
     // Windowed controls from here on.

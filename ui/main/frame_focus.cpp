@@ -5,6 +5,7 @@
 
 #include "ui/main/form1.h"
 
+#include "ui/platform/widgets/label.h"
 #include "ui/platform/widgets/picture_box.h"
 
 void Form1::coverCalculator()
@@ -17,6 +18,18 @@ void Form1::coverCalculator()
         control->setFocusPolicy(Qt::NoFocus);
     }
     c.pic[0]->setFocus();
+
+    // Made hidden, the labels under the frame measure their text, and load
+    // their fonts, only once it starts to open, after the window's first
+    // frame has been drawn.
+    m_labelsUnderFrame = {c.lblhead, c.Label1, c.Label2, c.Lblval[0], c.Lblval[1]};
+}
+
+void Form1::showLabelsUnderFrame()
+{
+    for (QWidget *label : m_labelsUnderFrame)
+        label->show();
+    m_labelsUnderFrame.clear();
 }
 
 void Form1::uncoverCalculator()
