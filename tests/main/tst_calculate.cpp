@@ -7,6 +7,8 @@
 #include "ui/platform/widgets/picture_box.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 using Answer = platform::Dialogs::Answer;
@@ -50,6 +52,8 @@ private slots:
     void refocusFillsTheBoxesAndCalculates();
     void leavingText2ForAnotherControlCalculates();
     void leavingText2ForAnotherWindowDoesNot();
+    void openingAMenuFromText2DoesNot_data();
+    void openingAMenuFromText2DoesNot();
     void markupTypedAsANameStaysText();
     void theResultIsAnnouncedInWords();
 };
@@ -258,6 +262,57 @@ void CalculateTest::leavingText2ForAnotherWindowDoesNot()
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QTest::qWait(20);
     QVERIFY(f.dialogs.shown().isEmpty());
+    QVERIFY(f.c().Lblval[0]->text().isEmpty());
+}
+
+void CalculateTest::openingAMenuFromText2DoesNot_data()
+{
+    // How the menu opens, from the keyboard (Alt and its letter) or with a
+    // click on its title; Escape closes it, twice from the keyboard, as the
+    // menu bar keeps the focus after the first.
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("Alt+O") << QStringLiteral("&Options") << false;
+    QTest::newRow("Alt+H") << QStringLiteral("&Help") << false;
+    QTest::newRow("click Options, Escape") << QStringLiteral("&Options") << true;
+    QTest::newRow("click Help, Escape") << QStringLiteral("&Help") << true;
+}
+
+void CalculateTest::openingAMenuFromText2DoesNot()
+{
+    QFETCH(QString, menu);
+    QFETCH(bool, byMouse);
+    Form1Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.openFrame();
+    f.c().Text1->setText("Kamiv");
+    f.c().Text2->setFocus();
+    QTRY_VERIFY(f.c().Text2->hasFocus());
+
+    QMenuBar *bar = f.window->menuBar();
+    QAction *title = nullptr;
+    for (QAction *action : bar->actions())
+        title = action->text() == menu ? action : title;
+    QVERIFY(title);
+    if (byMouse)
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    else
+        QTest::keyClick(f.c().Text2, menu.at(1).toLatin1(), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), title->menu());
+    QTest::keyClick(title->menu(), Qt::Key_Escape);
+    if (!byMouse) {
+        QTRY_VERIFY(bar->hasFocus());
+        QTest::keyClick(bar, Qt::Key_Escape);
+    }
+
+    // Back in Text2, as before the menu opened (the window's focus, which
+    // this platform may leave inactive as the menu closes), and nothing
+    // calculated.
+    QTRY_COMPARE(f.window->focusWidget(), f.c().Text2);
+    QTest::qWait(20);
+    QVERIFY(f.dialogs.shown().isEmpty());
+    QCOMPARE(f.c().Text1->text(), QStringLiteral("Kamiv"));
     QVERIFY(f.c().Lblval[0]->text().isEmpty());
 }
 
