@@ -16,12 +16,13 @@ using platform::Dialogs;
 namespace {
 
 // Tells assistive technology the result on show. The mood frame is named
-// after the face it shows and described by the percentage, and the button
-// that calculates carries both, for a screen reader that reads them where it
-// looks. Spoken, the result goes through the announcer, whichever way the
-// calculation came and also when it repeats the last one: a changed name or
-// description reaches a screen reader from this Qt as the object, not as
-// the new text, so nothing would be said.
+// after the face it shows and described by the percentage, for a screen
+// reader that reads it where it looks. Spoken, the result goes through the
+// announcer, whichever way the calculation came and also when it repeats the
+// last one: a changed name or description reaches a screen reader from this
+// Qt as the object, not as the new text, so nothing would be said. The
+// button that calculates keeps its own description: a screen reader reads it
+// as the button takes the focus, which would say the result twice.
 void announceResult(const Form1Controls &c, platform::Announcer &announcer, int percent)
 {
     const QString percentage = QStringLiteral("Love percentage %1%").arg(percent);
@@ -35,7 +36,6 @@ void announceResult(const Form1Controls &c, platform::Announcer &announcer, int 
 
     c.Frame1->setAccessibleName(mood);
     c.Frame1->setAccessibleDescription(percentage);
-    c.Command1->setAccessibleDescription(percentage + QStringLiteral(". ") + mood);
     // Spoken, a mood without a face says nothing.
     announcer.announce(face.isEmpty() ? percentage + QStringLiteral(".")
                                       : percentage + QStringLiteral(". ") + mood

@@ -182,8 +182,8 @@ void describeControls(const Form1Controls &c)
                                                "Grinning face", "Laughing face"};
     for (std::size_t i = 0; i < moods.size(); ++i)
         c.img[i]->setAccessibleName(QLatin1String(moods[i]));
-    // The calculator keeps the mood frame's name and description, and the
-    // button's description, up to date with the result it shows.
+    // The calculator keeps the mood frame's name and description up to date
+    // with the result it shows.
     c.Frame1->setAccessibleName(QStringLiteral("Your mood"));
     c.Command1->setAccessibleDescription(
         QStringLiteral("Shows the love percentage of the two names"));
