@@ -6,6 +6,7 @@
 #include "ui/platform/widgets/label.h"
 #include "ui/platform/widgets/picture_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -338,6 +339,17 @@ void CalculateTest::theResultIsAnnouncedInWords()
     f.refocus("Sol", "Eve");
     QTRY_COMPARE(announcer->accessibleName(),
                  QStringLiteral("Love percentage 47%. Your mood: sad face."));
+    // Where a screen reader reviews the window, the digits and the sign are
+    // one text; the button that calculates does not carry the result.
+    QAccessibleInterface *result = QAccessible::queryAccessibleInterface(f.c().result);
+    QCOMPARE(result->role(), QAccessible::StaticText);
+    QCOMPARE(result->text(QAccessible::Name), QStringLiteral("47%"));
+    QCOMPARE(result->childCount(), 0);
+    QVERIFY(result->rect().contains(f.c().Lblval[0]->rect().translated(
+        f.c().Lblval[0]->mapToGlobal(QPoint()))));
+    QVERIFY(result->rect().width() < f.c().Command1->width());
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.c().Command1)->text(QAccessible::Description),
+             QStringLiteral("Shows the love percentage of the two names"));
     // Too long: the face of the last result stays, and is said.
     f.c().Text1->setText(QString(24, 'a'));
     f.c().Text2->setText(QString(23, 'b'));
