@@ -66,8 +66,11 @@ void createCalculatorArea(Form1Controls &c)
                clickHere);
     // The result: tens digit, ones digit, percent sign, read as one text.
     // Their box covers the calculator, so each stands at its place in it.
-    c.result = new OneText(client);
+    // It lies behind every other control: the controls made before the
+    // digits (the heading, the name labels, "Click Here") stand clear of them.
+    FORM1_NAMED(result, new OneText(client));
     place(c.result, {0, 0, form1::kClientWidth, form1::kStartClientHeight});
+    c.result->lower();
     FORM1_MAKE_AT(Lblval, 1, addLabel, c.result, {}, {1920, 1920, 45, 195}, pinkLabel());
     FORM1_MAKE_AT(Lblval, 0, addLabel, c.result, {}, {2445, 1920, 45, 195},
                   pinkLabel(Qt::AlignRight));
