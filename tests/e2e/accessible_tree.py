@@ -108,10 +108,10 @@ def wait_for_focus(app, role, name, timeout=10):
 
 
 def shown_percentage(window):
-    """The percentage as the tens and ones labels show it."""
-    tens = desktop.find_one(window, role="label", description="Love percentage, tens digit")
-    ones = desktop.find_one(window, role="label", description="Love percentage, ones digit")
-    return tens.name + ones.name
+    """The percentage as the tens and ones labels show it, without the sign:
+    a screen reader finds the digits and the sign as one label."""
+    return desktop.find_one(window, role="label", description="Love percentage").name \
+        .removesuffix("%")
 
 
 def mood_frame(window):

@@ -148,8 +148,12 @@ def results_are_read_and_announced(app, window, listener):
             [("accessible-description", "panel", percentage)], (case, listener.since(mark))
         assert listener.since(mark, "accessible-name", "panel") == \
             [("accessible-name", "panel", mood)], (case, listener.since(mark))
-        assert listener.since(mark, "accessible-description", "push button") == \
-            [("accessible-description", "push button", f"{percentage}. {mood}")], \
+        # The digits and the sign read as one text (the digits' own labels,
+        # out of the tree, still tell their changes); the button that
+        # calculates keeps its own description, read as it takes the focus.
+        assert [text for _, _, text in listener.since(mark, "accessible-name", "label")
+                if "%" in text] == [f"{digits}%"], (case, listener.since(mark))
+        assert listener.since(mark, "accessible-description", "push button") == [], \
             (case, listener.since(mark))
 
         assert tree.shown_percentage(window) == digits, (case, tree.shown_percentage(window))
@@ -158,7 +162,8 @@ def results_are_read_and_announced(app, window, listener):
         frame = tree.mood_frame(window)
         assert (frame.name, frame.description) == (mood, percentage), \
             (case, frame.name, frame.description)
-        assert calculate.description == f"{percentage}. {mood}", calculate.description
+        assert calculate.description == "Shows the love percentage of the two names", \
+            calculate.description
         print(f"{case}: {percentage}, {mood}")
 
 

@@ -42,12 +42,11 @@ def main(binary, out_dir):
         desktop.type_text("India")
         desktop.click(desktop.find_one(app, role="push button", name="CALCULATE!!!"))
 
-        tens = desktop.find_one(app, description="Love percentage, tens digit")
-        ones = desktop.find_one(app, description="Love percentage, ones digit")
-        shown = desktop.wait_for(lambda: (tens.name + ones.name) == "69" and "69", 10,
+        result = desktop.find_one(app, role="label", description="Love percentage")
+        shown = desktop.wait_for(lambda: result.name == "69%" and result.name, 10,
                                  what="69% on screen")
         desktop.screenshot(os.path.join(out_dir, "e2e_calculate.png"))
-        assert shown == "69", shown
+        assert shown == "69%", shown
         assert program.process.poll() is None, "the program ended"
         print("shown: 69%")
     finally:

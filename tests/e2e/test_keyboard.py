@@ -74,14 +74,14 @@ def calculate(app, window, listener):
     listener.pump(0.5)
 
     # So does Space on the button: the result is announced once more.
-    said = "Love percentage 69%. Your mood: smiling face"
+    said = "Love percentage 69%. Your mood: smiling face."
     mark = len(listener.heard)
     desktop.key("space")
-    listener.wait_until(lambda: listener.since(mark, "accessible-description", "push button"),
+    listener.wait_until(lambda: listener.since(mark, "accessible-name", "notification"),
                         10, what="the result announced after Space")
     listener.pump(0.5)
-    assert listener.since(mark, "accessible-description", "push button") == \
-        [("accessible-description", "push button", said)], listener.since(mark)
+    assert listener.since(mark, "accessible-name", "notification") == \
+        [("accessible-name", "notification", said)], listener.since(mark)
     assert tree.shown_percentage(window) == "69"
     assert tree.shown_faces(window) == ["Smiling face"], tree.shown_faces(window)
     print("typed, tabbed and pressed Space: 69%")

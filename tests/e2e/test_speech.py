@@ -1,9 +1,12 @@
 """What a blind person hears from Debian's screen reader, Orca, under a window
-manager: the result is spoken whichever way the calculation came (leaving
-the second name box with Tab or Shift+Tab, Space on or a click of
+manager: the result is spoken once whichever way the calculation came
+(leaving the second name box with Tab or Shift+Tab, Space on or a click of
 CALCULATE!!!, the Logic window's DONE, the story's treatment, and after the
 box that a too long or rejected input shows), and it is the last thing said,
-so that nothing said about the focus cuts it off. The message boxes and the
+so that nothing said about the focus cuts it off. Opening a menu from the
+second name box calculates nothing. What appears is said as it appears: the
+counter and the quote, each language with its word, the Logic and About
+texts. Flat review reads the result as one text. The message boxes and the
 story are read out too."""
 
 import sys
@@ -13,7 +16,7 @@ import time
 import accessible_tree as tree
 import desktop
 from screen_reader import ScreenReader
-from test_keyboard import STORY_ANSWERS
+from test_keyboard import STORY_ANSWERS, popup_showing
 from test_window_manager import Screen, start_window_manager
 
 
@@ -46,6 +49,8 @@ class Session:
         self.reader.wait_to_say(expected)
         said = self.reader.wait_for_quiet()
         assert said[-1] == expected, f"{way}: {expected!r} is not said last: {said}"
+        results = [text for text in said if "Love percentage" in text]
+        assert results == [expected], f"{way}: the result is not said once: {said}"
         print(f"{way}: {said}")
 
 
@@ -95,8 +100,40 @@ def return_on_calculate(s):
     s.heard("Return on CALCULATE!!!", spoken(99, "laughing face"))
 
 
-def leave_second_box_with_shift_tab(s):
+def menus_from_the_second_box(s):
+    """With the second name box empty, a menu opened from it and closed
+    without a command calculates nothing (no Error box), and the focus is
+    back in the box: from the keyboard (Escape twice, as the menu bar keeps
+    the focus after the first) and from the mouse (Escape once)."""
     desktop.key("shift+Tab")
+    tree.wait_for_focus(s.app, "text", "Person #2")
+    s.names("Kamiv", "")
+    options = [node for node in desktop.find(s.window, role="menu item", name="Options")
+               if node.parent.getRoleName() == "menu bar"][0]
+    # The first Alt key that Orca hears may be lost on its way to the
+    # program, as in the keyboard check.
+    for way, item, opens in [
+            ("Alt+H", "About Amberdoor", lambda item: desktop.key_until(
+                "alt+h", lambda: popup_showing(s.app, item), what=item)),
+            ("Alt+O", "Love Quote", lambda item: desktop.key_until(
+                "alt+o", lambda: popup_showing(s.app, item), what=item)),
+            ("a click on Options", "Love Quote", lambda item: desktop.click(options))]:
+        s.reader.set_mark()
+        opens(item)
+        desktop.wait_for(lambda: popup_showing(s.app, item), 5, what=item)
+        s.reader.wait_for_quiet(0.3)
+        desktop.key("Escape")
+        if way.startswith("Alt"):
+            s.reader.wait_for_quiet(0.3)
+            desktop.key("Escape")
+        tree.wait_for_focus(s.app, "text", "Person #2")
+        said = s.reader.wait_for_quiet()
+        assert not [text for text in said if "Error" in text or "Love percentage" in text], \
+            f"{way} calculated: {said}"
+        print(f"{way} from Person #2, Escape: {said}")
+
+
+def leave_second_box_with_shift_tab(s):
     tree.wait_for_focus(s.app, "text", "Person #2")
     s.names("Ro", "Losalo")
     s.reader.set_mark()
@@ -106,8 +143,15 @@ def leave_second_box_with_shift_tab(s):
 
 
 def done_in_the_logic_window(s):
+    s.reader.set_mark()
     desktop.key("alt+l")
     wait_for_focus_on(s.app, "push button", "DONE")
+    # The explanation is read as the window opens, once, before its button.
+    said = s.reader.wait_to_say("DONE push button.")
+    opened = [text for text in said if "KamivLovesIndia" in text]
+    assert len(opened) == 1 and opened[0].startswith("Rar Izara Vozudor dialog Hello, Hope"), said
+    assert "Hence- Love Percentage is 99" in opened[0], opened
+    print(f"Alt+L: {said}")
     s.reader.wait_for_quiet(0.3)
     s.reader.set_mark()
     desktop.key("alt+d")
@@ -165,16 +209,89 @@ def treatment_in_the_story(s):
     s.heard("Space on the story's treatment", spoken(13, "astonished face"))
 
 
+def flat_review_reads_the_result(s):
+    """Flat review, line by line down from the focus (in Person #1), reaches
+    the digits and reads them with their sign as one text."""
+    s.reader.set_mark()
+    for _ in range(4):
+        desktop.key("KP_Prior")  # the next line
+        said = s.reader.wait_for_quiet(0.3)
+        if [text for text in said if "13" in text]:
+            break
+    assert [text for text in said if "13%" in text], said
+    assert not [text for text in said if "1 3" in text], said
+    print(f"flat review, line by line: {said}")
+
+
+def counter_and_quote_appear(s):
+    """Options > Counter shows the counter and the quote, and they are said
+    as they read."""
+    counter = desktop.find_one(s.window, role="label", description="Number of times opened")
+    quote = desktop.find_one(s.window, role="panel", name="LOVE Quote")
+    lines = [quote.getChildAtIndex(index).name for index in range(2)]
+    expected = f"notification Amberdoor has been opened {counter.name} time(s). " \
+        + " ".join(lines)
+    s.reader.set_mark()
+    desktop.key_until("alt+o", lambda: s.reader.since_mark(), what="the Options menu")
+    desktop.key("c")
+    said = s.reader.wait_to_say(expected)
+    said = s.reader.wait_for_quiet()
+    assert [text for text in said if "has been opened" in text] == [expected], said
+    print(f"Alt+O, C: {said}")
+
+
+def languages_by_key(s):
+    """Each language picked by key on the closed list is said with its word."""
+    for _ in range(8):
+        if tree.focused(s.app) is not None \
+                and tree.focused(s.app).getRoleName() == "combo box":
+            break
+        desktop.key("Tab")
+        s.reader.wait_for_quiet(0.3)
+    s.reader.wait_for_quiet(0.3)
+    for key, expected in [("Down", "notification HINDI: PYAR."),
+                          ("Down", "notification SWEDISH: K\u00c4RLEK."),
+                          ("Up", "notification HINDI: PYAR."),
+                          ("Home", "notification ENGLISH: LOVE.")]:
+        s.reader.set_mark()
+        desktop.key(key)
+        s.reader.wait_to_say(expected)
+        said = s.reader.wait_for_quiet(0.3)
+        assert said.count(expected) == 1, f"{key}: {said}"
+        print(f"{key} on the list: {said}")
+
+
+def about_texts(s):
+    desktop.key_until("alt+h", lambda: popup_showing(s.app, "About Amberdoor"),
+                      what="the Help menu")
+    s.reader.set_mark()
+    desktop.key("a")
+    said = s.reader.wait_to_say("OK push button.")
+    opened = [text for text in said if "Made with love" in text]
+    assert len(opened) == 1 and opened[0].startswith(
+        "About: Amberdoor. dialog Amberdoor Made with love, for everyone in love."), said
+    assert "Say hello: amberdoor@example.org HomePage: www.example.org/amberdoor" \
+        in opened[0], opened
+    print(f"Alt+H, A: {said}")
+    desktop.key("space")
+    tree.wait_for_focus(s.app, "combo box", "ENGLISH")
+
+
 WAYS = [
     leave_second_box_with_tab,
     space_on_calculate,
     click_on_calculate,
     return_on_calculate,
+    menus_from_the_second_box,
     leave_second_box_with_shift_tab,
     done_in_the_logic_window,
     too_long,
     rejected,
     treatment_in_the_story,
+    flat_review_reads_the_result,
+    counter_and_quote_appear,
+    languages_by_key,
+    about_texts,
 ]
 
 

@@ -78,7 +78,7 @@ void TextFitTest::tableReachesEveryWindowAndFrame()
     // from what the windows show, and must not miss whole windows or frames.
     const QList<std::pair<QString, QString>> samples = {
         {"Form1", "client/Frame2/list1"}, {"Form1", "client/Frame5/Label4"},
-        {"Form1", "client/Lblval2"},      {"Form1", "client/Frame4"},
+        {"Form1", "client/result/Lblval2"}, {"Form1", "client/Frame4"},
         {"Form2", "Frame1/Label8"},       {"Form2", "Command1"},
         {"Form4", "Frame1/Label4"},       {"Form4", "Frame3"},
         {"Form3", "lbl2"},                {"Form3", "Command1"},

@@ -6,7 +6,10 @@
 #include "ui/platform/widgets/label.h"
 #include "ui/platform/widgets/picture_box.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 using Answer = platform::Dialogs::Answer;
@@ -50,6 +53,8 @@ private slots:
     void refocusFillsTheBoxesAndCalculates();
     void leavingText2ForAnotherControlCalculates();
     void leavingText2ForAnotherWindowDoesNot();
+    void openingAMenuFromText2DoesNot_data();
+    void openingAMenuFromText2DoesNot();
     void markupTypedAsANameStaysText();
     void theResultIsAnnouncedInWords();
 };
@@ -261,6 +266,57 @@ void CalculateTest::leavingText2ForAnotherWindowDoesNot()
     QVERIFY(f.c().Lblval[0]->text().isEmpty());
 }
 
+void CalculateTest::openingAMenuFromText2DoesNot_data()
+{
+    // How the menu opens, from the keyboard (Alt and its letter) or with a
+    // click on its title; Escape closes it, twice from the keyboard, as the
+    // menu bar keeps the focus after the first.
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("Alt+O") << QStringLiteral("&Options") << false;
+    QTest::newRow("Alt+H") << QStringLiteral("&Help") << false;
+    QTest::newRow("click Options, Escape") << QStringLiteral("&Options") << true;
+    QTest::newRow("click Help, Escape") << QStringLiteral("&Help") << true;
+}
+
+void CalculateTest::openingAMenuFromText2DoesNot()
+{
+    QFETCH(QString, menu);
+    QFETCH(bool, byMouse);
+    Form1Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.openFrame();
+    f.c().Text1->setText("Kamiv");
+    f.c().Text2->setFocus();
+    QTRY_VERIFY(f.c().Text2->hasFocus());
+
+    QMenuBar *bar = f.window->menuBar();
+    QAction *title = nullptr;
+    for (QAction *action : bar->actions())
+        title = action->text() == menu ? action : title;
+    QVERIFY(title);
+    if (byMouse)
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    else
+        QTest::keyClick(f.c().Text2, menu.at(1).toLatin1(), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), title->menu());
+    QTest::keyClick(title->menu(), Qt::Key_Escape);
+    if (!byMouse) {
+        QTRY_VERIFY(bar->hasFocus());
+        QTest::keyClick(bar, Qt::Key_Escape);
+    }
+
+    // Back in Text2, as before the menu opened (the window's focus, which
+    // this platform may leave inactive as the menu closes), and nothing
+    // calculated.
+    QTRY_COMPARE(f.window->focusWidget(), f.c().Text2);
+    QTest::qWait(20);
+    QVERIFY(f.dialogs.shown().isEmpty());
+    QCOMPARE(f.c().Text1->text(), QStringLiteral("Kamiv"));
+    QVERIFY(f.c().Lblval[0]->text().isEmpty());
+}
+
 void CalculateTest::markupTypedAsANameStaysText()
 {
     Form1Fixture f;
@@ -283,6 +339,17 @@ void CalculateTest::theResultIsAnnouncedInWords()
     f.refocus("Sol", "Eve");
     QTRY_COMPARE(announcer->accessibleName(),
                  QStringLiteral("Love percentage 47%. Your mood: sad face."));
+    // Where a screen reader reviews the window, the digits and the sign are
+    // one text; the button that calculates does not carry the result.
+    QAccessibleInterface *result = QAccessible::queryAccessibleInterface(f.c().result);
+    QCOMPARE(result->role(), QAccessible::StaticText);
+    QCOMPARE(result->text(QAccessible::Name), QStringLiteral("47%"));
+    QCOMPARE(result->childCount(), 0);
+    QVERIFY(result->rect().contains(f.c().Lblval[0]->rect().translated(
+        f.c().Lblval[0]->mapToGlobal(QPoint()))));
+    QVERIFY(result->rect().width() < f.c().Command1->width());
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.c().Command1)->text(QAccessible::Description),
+             QStringLiteral("Shows the love percentage of the two names"));
     // Too long: the face of the last result stays, and is said.
     f.c().Text1->setText(QString(24, 'a'));
     f.c().Text2->setText(QString(23, 'b'));

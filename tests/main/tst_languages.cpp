@@ -3,6 +3,7 @@
 
 #include "assets/assets.h"
 #include "ui/platform/look/classic_look.h"
+#include "ui/platform/widgets/announcer.h"
 
 #include <QTest>
 
@@ -38,8 +39,10 @@ void LanguagesTest::expansionShowsEverythingOnce()
     QFETCH(QString, command);
     Form1Fixture f;
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     const int startHeight = f.window->height();
+    const auto *announcer = f.window->findChild<platform::Announcer *>();
 
     const auto run = [&] {
         if (command == "Command3")
@@ -61,6 +64,13 @@ void LanguagesTest::expansionShowsEverythingOnce()
         QVERIFY(frame->isVisible());
         QVERIFY(f.c().client->rect().contains(frame->geometry()));
     }
+    // A screen reader hears the counter and the quote that have appeared,
+    // as they read.
+    const QString counterAndQuote = QStringLiteral("Amberdoor has been opened %1 time(s). %2 %3")
+                                        .arg(f.c().lblcou->text(), f.c().lblq->text(),
+                                             f.c().lblq1->text());
+    QTRY_COMPARE(announcer->accessibleName(), counterAndQuote);
+    QVERIFY(announcer->isVisible());
 
     // Once expanded, all three commands do nothing at all.
     f.c().list1->setCurrentIndex(3);
@@ -72,6 +82,8 @@ void LanguagesTest::expansionShowsEverythingOnce()
     QCOMPARE(f.c().list1->currentIndex(), 3);
     QCOMPARE(f.c().lovelbl->text(), QStringLiteral("mine"));
     QCOMPARE(f.c().client->height(), platform::twipsToPixels(form1::kFullClientHeight));
+    QTest::qWait(20);
+    QCOMPARE(announcer->accessibleName(), counterAndQuote);
 }
 
 void LanguagesTest::words_data()
@@ -113,6 +125,11 @@ void LanguagesTest::typedWordStaysUntilTheNextChoice()
     QTest::keyClick(f.c().list1, Qt::Key_Down); // the user picks HINDI
     QCOMPARE(f.c().lovelbl->text(), QStringLiteral("PYAR"));
     QCOMPARE(f.c().lovelbl->text().size(), 4);
+    // The language and its word are told, which the closed list does not.
+    const auto *announcer = f.window->findChild<platform::Announcer *>();
+    QTRY_COMPARE(announcer->accessibleName(), QStringLiteral("HINDI: PYAR"));
+    QTest::keyClick(f.c().list1, Qt::Key_End);
+    QTRY_COMPARE(announcer->accessibleName(), QStringLiteral("SWAHILI: UPENDI"));
     // Nothing selected leaves the word alone.
     f.c().lovelbl->setText("kept");
     f.c().list1->setCurrentIndex(-1);

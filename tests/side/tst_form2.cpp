@@ -13,6 +13,7 @@
 #include "ui/platform/look/twips.h"
 #include "ui/side/form2.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -167,6 +168,10 @@ void Form2Test::textsAndStacking()
     QVERIFY(label("Label4")->text().contains("@example.org"));
     for (const char *name : {"Label2", "Label3"})
         QVERIFY(!label(name)->text().isEmpty());
+    // A screen reader passes over texts in a titled frame as the window
+    // opens; it reads the window's description, which is what shows.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Description),
+             shownTexts(about));
 
     // Label3 is a bare box drawn around the first homepage row.
     QVERIFY(!label("Label3")->autoFillBackground());

@@ -293,6 +293,12 @@ void Form4Test::ornamentedCaptionsAreReadAsTheirWords()
     QCOMPARE(name(&logic), QStringLiteral("Rar Izara Vozudor"));
     QCOMPARE(name(done), QStringLiteral("DONE"));
     QCOMPARE(name(note), QStringLiteral("NOTE"));
+    // Its texts, which a screen reader passes over in their titled frames,
+    // are read as the window's description, in the words shown.
+    const QString description =
+        QAccessible::queryAccessibleInterface(&logic)->text(QAccessible::Description);
+    QVERIFY(description.startsWith(QStringLiteral("Hello, Hope your experience")));
+    QCOMPARE(description, shownTexts(logic));
     // Alt+D is still told as the button's key.
     QCOMPARE(QAccessible::queryAccessibleInterface(done)->actionInterface()->keyBindingsForAction(
                  QAccessibleActionInterface::pressAction()),

@@ -2,6 +2,9 @@
 
 #include "ui/platform/look/twips.h"
 
+#include <algorithm>
+
+#include <QLabel>
 #include <QRect>
 #include <QTest>
 #include <QWidget>
@@ -22,4 +25,21 @@ inline void checkFixedWindow(const QWidget &window, const QString &caption, QRec
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!window.windowIcon().isNull());
+}
+
+// The texts of the window's labels as a person reads them, line by line from
+// the top, each line from the left; on one line.
+inline QString shownTexts(const QWidget &window)
+{
+    QList<QLabel *> labels = window.findChildren<QLabel *>();
+    const auto place = [&window](const QLabel *label) {
+        const QPoint at = label->mapTo(&window, QPoint());
+        return std::pair(at.y(), at.x());
+    };
+    std::sort(labels.begin(), labels.end(),
+              [&place](const QLabel *a, const QLabel *b) { return place(a) < place(b); });
+    QStringList texts;
+    for (const QLabel *label : labels)
+        texts << label->text();
+    return texts.join(u' ').simplified();
 }

@@ -49,6 +49,8 @@ private slots:
     void clickElsewhereIsToldAfterTheClick();
     void anotherWindowOrABoxTakingTheFocusIsNotTold();
     void onlyMovesFromTheWatchedControlAreTold();
+    void movesForTheMenusAreNotTold_data();
+    void movesForTheMenusAreNotTold();
 };
 
 void LostFocusTest::keyboardMoveIsToldOnceTheKeyIsDone_data()
@@ -137,6 +139,34 @@ void LostFocusTest::onlyMovesFromTheWatchedControlAreTold()
     QTRY_VERIFY(w.button->hasFocus());
     QTest::qWait(20);
     QCOMPARE(told.count(), 1);
+}
+
+void LostFocusTest::movesForTheMenusAreNotTold_data()
+{
+    // The reason Qt gives as it moves the focus: the menu bar and its menus
+    // take it with their own reasons, and give it back with them.
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<int>("told");
+    QTest::newRow("menu bar") << int(Qt::MenuBarFocusReason) << 0;
+    QTest::newRow("menu") << int(Qt::PopupFocusReason) << 0;
+    QTest::newRow("window") << int(Qt::ActiveWindowFocusReason) << 0;
+    QTest::newRow("Tab") << int(Qt::TabFocusReason) << 1;
+    QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << 1;
+    QTest::newRow("click") << int(Qt::MouseFocusReason) << 1;
+}
+
+void LostFocusTest::movesForTheMenusAreNotTold()
+{
+    QFETCH(int, reason);
+    QFETCH(int, told);
+    FocusWindow w;
+    QVERIFY(w.showWithFocusInWatched());
+    QSignalSpy spy(w.lostFocus, &platform::LostFocus::lostFocus);
+
+    w.other->setFocus(Qt::FocusReason(reason));
+    QVERIFY(w.other->hasFocus());
+    QTest::qWait(20);
+    QCOMPARE(spy.count(), told);
 }
 
 QTEST_MAIN(LostFocusTest)

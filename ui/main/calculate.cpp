@@ -15,13 +15,15 @@ using platform::Dialogs;
 
 namespace {
 
-// Tells assistive technology the result on show. The mood frame is named
-// after the face it shows and described by the percentage, and the button
-// that calculates carries both, for a screen reader that reads them where it
-// looks. Spoken, the result goes through the announcer, whichever way the
+// Tells assistive technology the result on show, which reads as its digits
+// and sign together ("47%"). The mood frame is named after the face it shows
+// and described by the percentage, for a screen reader that reads it where
+// it looks. Spoken, the result goes through the announcer, whichever way the
 // calculation came and also when it repeats the last one: a changed name or
-// description reaches a screen reader from this Qt as the object, not as
-// the new text, so nothing would be said.
+// description reaches a screen reader from this Qt as the object, not as the
+// new text, so nothing would be said. The button that calculates keeps its
+// own description: a screen reader reads it as the button takes the focus,
+// which would say the result twice.
 void announceResult(const Form1Controls &c, platform::Announcer &announcer, int percent)
 {
     const QString percentage = QStringLiteral("Love percentage %1%").arg(percent);
@@ -33,9 +35,10 @@ void announceResult(const Form1Controls &c, platform::Announcer &announcer, int 
     const QString mood =
         face.isEmpty() ? QStringLiteral("Your mood") : QStringLiteral("Your mood: ") + face;
 
+    c.result->setAccessibleName(c.Lblval[1]->text() + c.Lblval[0]->text()
+                                + c.Lblval[2]->text());
     c.Frame1->setAccessibleName(mood);
     c.Frame1->setAccessibleDescription(percentage);
-    c.Command1->setAccessibleDescription(percentage + QStringLiteral(". ") + mood);
     // Spoken, a mood without a face says nothing.
     announcer.announce(face.isEmpty() ? percentage + QStringLiteral(".")
                                       : percentage + QStringLiteral(". ") + mood

@@ -19,6 +19,9 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 
 #include <exception>
 
@@ -144,8 +147,23 @@ void Form1::connectControls()
 
     connectWhileReachable(c.mnuabout, &QAction::triggered, this, &Form1::mnuabout_Click);
     connectWhileReachable(c.mnulog, &QAction::triggered, this, &Form1::mnulog_Click);
-    for (QMenu *menu : {c.mnuopt, c.mnuhelp123})
+    for (QMenu *menu : {c.mnuopt, c.mnuhelp123}) {
         platform::keepShutWhileUnreachable(menu, this);
+        // Escape out of a menu opened with the mouse leaves the focus on the
+        // menu bar, where typing goes nowhere. It goes back to the control
+        // that had it, as Qt does itself for a menu opened with the keyboard
+        // (the bar has the focus then).
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QPointer<QWidget> control = QApplication::focusWidget();
+            if (!control || control == menuBar())
+                return;
+            QTimer::singleShot(0, this, [this, control] {
+                if (control && QApplication::focusWidget() == menuBar()
+                    && !QApplication::activePopupWidget())
+                    control->setFocus(Qt::PopupFocusReason);
+            });
+        });
+    }
 
     // The story window's treatment reaches the calculator through the
     // wizard; the Logic window's DONE is linked where that window is made.

@@ -34,7 +34,9 @@ struct Form1Controls
     platform::PictureBox *Picture1 = nullptr;
     QPushButton *Command1 = nullptr;
     // The result, by the design's index: Lblval1 shows the tens digit,
-    // Lblval0 the ones, Lblval2 the percent sign.
+    // Lblval0 the ones, Lblval2 the percent sign. They stand in a box that
+    // a screen reader reads as one text.
+    QWidget *result = nullptr;
     std::array<platform::Label *, 3> Lblval{};
     QGroupBox *Frame1 = nullptr;
     std::array<platform::PictureBox *, 5> img{};

@@ -5,6 +5,7 @@
 #include "ui/platform/look/colors.h"
 #include "ui/platform/look/fonts.h"
 #include "ui/platform/widgets/label.h"
+#include "ui/platform/widgets/one_text.h"
 #include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/time/timer.h"
 #include "ui/platform/look/widget_colors.h"
@@ -75,12 +76,18 @@ void createCalculatorArea(Form1Controls &c)
                underFrame(pinkLabel()));
     FORM1_MAKE(lblclk, addLabel<ClickableLabel>, client, "Click Here", {840, 600, 645, 180},
                clickHere);
-    // The result: tens digit, ones digit, percent sign.
-    FORM1_MAKE_AT(Lblval, 1, addLabel, client, {}, {1920, 1920, 45, 195},
+    // The result: tens digit, ones digit, percent sign, read as one text.
+    // Their box covers the calculator, so each stands at its place in it.
+    // It lies behind every other control: the controls made before the
+    // digits (the heading, the name labels, "Click Here") stand clear of them.
+    FORM1_NAMED(result, new OneText(client));
+    place(c.result, {0, 0, form1::kClientWidth, form1::kStartClientHeight});
+    c.result->lower();
+    FORM1_MAKE_AT(Lblval, 1, addLabel, c.result, {}, {1920, 1920, 45, 195},
                   underFrame(pinkLabel()));
-    FORM1_MAKE_AT(Lblval, 0, addLabel, client, {}, {2445, 1920, 45, 195},
+    FORM1_MAKE_AT(Lblval, 0, addLabel, c.result, {}, {2445, 1920, 45, 195},
                   underFrame(pinkLabel(Qt::AlignRight)));
-    FORM1_MAKE_AT(Lblval, 2, addLabel, client, "%", {2880, 1920, 120, 195},
+    FORM1_MAKE_AT(Lblval, 2, addLabel, c.result, "%", {2880, 1920, 120, 195},
                   pinkLabel(Qt::AlignRight));
     // Windowed controls from here on.
     FORM1_MAKE(Text1, addTextBox, client, {}, {120, 960, 1215, 285}, onPink);
@@ -188,15 +195,13 @@ void describeControls(const Form1Controls &c)
 {
     c.Text1->setAccessibleName(QStringLiteral("Person #1"));
     c.Text2->setAccessibleName(QStringLiteral("Person #2"));
-    c.Lblval[1]->setAccessibleDescription(QStringLiteral("Love percentage, tens digit"));
-    c.Lblval[0]->setAccessibleDescription(QStringLiteral("Love percentage, ones digit"));
-    c.Lblval[2]->setAccessibleDescription(QStringLiteral("Love percentage sign"));
+    c.result->setAccessibleDescription(QStringLiteral("Love percentage"));
     const std::array<const char *, 5> moods = {"Astonished face", "Sad face", "Smiling face",
                                                "Grinning face", "Laughing face"};
     for (std::size_t i = 0; i < moods.size(); ++i)
         c.img[i]->setAccessibleName(QLatin1String(moods[i]));
-    // The calculator keeps the mood frame's name and description, and the
-    // button's description, up to date with the result it shows.
+    // The calculator keeps the result's name, and the mood frame's name and
+    // description, up to date with the result it shows.
     c.Frame1->setAccessibleName(QStringLiteral("Your mood"));
     c.Command1->setAccessibleDescription(
         QStringLiteral("Shows the love percentage of the two names"));

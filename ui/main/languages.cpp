@@ -6,6 +6,8 @@
 #include "ui/main/form1_design.h"
 
 #include "ui/platform/dialogs/dialogs.h"
+#include "ui/platform/widgets/announcer.h"
+#include "ui/platform/widgets/label.h"
 
 #include <array>
 
@@ -43,13 +45,23 @@ void Form1::Command3_Click()
         m_controls.list1->addItem(language.name);
     m_controls.list1->setCurrentIndex(0);
     List1_Click();
+    // A screen reader hears what has appeared below, the counter and the
+    // quote, in place of the first word.
+    const Form1Controls &c = m_controls;
+    m_announcer->announce(QStringList{c.Label5->text(), c.lblcou->text(), c.Label3->text(),
+                                      c.lblq->text(), c.lblq1->text()}
+                              .join(u' '));
 }
 
 void Form1::List1_Click()
 {
     const int index = m_controls.list1->currentIndex();
-    if (index >= 0 && index < int(kLanguages.size()))
-        m_controls.lovelbl->setText(kLanguages[index].word);
+    if (index < 0 || index >= int(kLanguages.size()))
+        return;
+    m_controls.lovelbl->setText(kLanguages[index].word);
+    // Changed by a key on the closed list, the language goes unheard.
+    m_announcer->announce(kLanguages[index].name + QStringLiteral(": ")
+                          + kLanguages[index].word);
 }
 
 void Form1::mnuhelp_Click()

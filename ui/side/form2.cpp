@@ -117,6 +117,14 @@ Form2::Form2(QWidget *owner)
     m_lbl->setAutoSize(true);
     connectWhileReachable(command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     m_picture1->setAccessibleName(QStringLiteral("Sliding heart"));
+    // Its texts sit in a titled frame, which a screen reader passes over as
+    // the window opens; it reads the window's description, in reading order.
+    setAccessibleDescription(QStringList{about::kTitle, about::kCredit, about::kDistribution,
+                                         about::kHomePageLabel, about::kHomePage,
+                                         about::kQuoteCredit, about::kContact,
+                                         about::kHomePageLabel, about::kSecondHomePage}
+                                 .join(u' ')
+                                 .simplified());
     placeHeart();
 
     auto *timer1 = new platform::Timer(kColourStepMs, true, this);

@@ -55,6 +55,12 @@ Form4::Form4(QWidget *owner)
     // not mark by mark.
     setAccessibleName(side::logic::kCaptionWords);
     command1->setAccessibleName(QStringLiteral("DONE"));
+    // Its texts sit in titled frames, which a screen reader passes over as
+    // the window opens; it reads the window's description, on one line.
+    setAccessibleDescription(QStringList{logic::kGreeting, logic::kLogic, logic::kTip1,
+                                         logic::kTip2, logic::kTip3}
+                                 .join(u' ')
+                                 .simplified());
     note->setAccessibleName(QStringLiteral("NOTE"));
 
     command1->setFocus();

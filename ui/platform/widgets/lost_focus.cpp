@@ -1,6 +1,7 @@
 #include "ui/platform/widgets/lost_focus.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -10,12 +11,18 @@ LostFocus::LostFocus(QWidget *control)
     : QObject(control)
     , m_control(control)
 {
-    connect(qApp, &QApplication::focusChanged, this, &LostFocus::focusMoved);
+    control->installEventFilter(this);
 }
 
-void LostFocus::focusMoved(QWidget *old, QWidget *now)
+void LostFocus::focusMoved(Qt::FocusReason reason)
 {
-    if (old != m_control || !now || now->window() != m_control->window())
+    // The menu bar or a menu taking the focus, or another window, is no
+    // move to another control. Qt has made the new focus widget by now.
+    if (reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason
+        || reason == Qt::ActiveWindowFocusReason)
+        return;
+    const QWidget *now = QApplication::focusWidget();
+    if (!now || now->window() != m_control->window())
         return;
     if (QGuiApplication::mouseButtons() == Qt::NoButton) {
         QMetaObject::invokeMethod(this, &LostFocus::lostFocus, Qt::QueuedConnection);
@@ -29,6 +36,8 @@ void LostFocus::focusMoved(QWidget *old, QWidget *now)
 
 bool LostFocus::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_control && event->type() == QEvent::FocusOut)
+        focusMoved(static_cast<QFocusEvent *>(event)->reason());
     if (!m_waitingForRelease || event->type() != QEvent::MouseButtonRelease)
         return QObject::eventFilter(watched, event);
     m_waitingForRelease = false;

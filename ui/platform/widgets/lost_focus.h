@@ -8,7 +8,8 @@ class QWidget;
 namespace platform {
 
 // Reports when the keyboard focus leaves a control for another control of
-// the same window; a box or another window taking the focus does not count.
+// the same window; the menu bar or a menu, a box or another window taking the
+// focus does not count.
 // A move made by the keyboard is reported once the key press is done. A
 // move made by a mouse press is reported once the click that the press began
 // has ended, so that the clicked control gets its click first and whatever
@@ -29,7 +30,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void focusMoved(QWidget *old, QWidget *now);
+    void focusMoved(Qt::FocusReason reason);
 
     QWidget *m_control;
     bool m_waitingForRelease = false;
