@@ -335,6 +335,7 @@ void CalculateTest::theResultIsAnnouncedInWords()
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     const auto *announcer = f.window->findChild<platform::Announcer *>();
     QVERIFY(announcer);
+    f.openFrame();
 
     f.refocus("Sol", "Eve");
     QTRY_COMPARE(announcer->accessibleName(),
