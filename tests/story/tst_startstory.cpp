@@ -35,8 +35,8 @@ const QStringList kPrompts = {
 };
 const QStringList kExampleAnswers = {"Sam", "Lia", "lovely", "she", "Tom", "cool", "Rome"};
 
-// How long a story with a million-character answer may take to show. The
-// sanitizers slow laying out text down several times over.
+// How long a story with the longest answer an input box takes may take to
+// show. The sanitizers slow laying out text down several times over.
 #ifdef AMBERDOOR_SANITIZED
 constexpr qint64 kLongStoryShowsWithinMs = 20000;
 #else
@@ -85,8 +85,8 @@ private slots:
     void enterInTheStoryCalculatesAndEndsTheRun();
     void twoRunsGiveTwoWindows();
     void markupAnswersReachTheStoryAsTyped();
-    void millionCharacterAnswerReachesTheStoryWhole_data();
-    void millionCharacterAnswerReachesTheStoryWhole();
+    void longestAnswerReachesTheStoryWhole_data();
+    void longestAnswerReachesTheStoryWhole();
 
 private:
     // Runs the wizard over the owner, noting every calculation it asks for.
@@ -365,26 +365,25 @@ void StartStoryTest::markupAnswersReachTheStoryAsTyped()
     QVERIFY(catcher.seen().first().story.contains("go to <i>Rome</i> with me"));
 }
 
-void StartStoryTest::millionCharacterAnswerReachesTheStoryWhole_data()
+void StartStoryTest::longestAnswerReachesTheStoryWhole_data()
 {
-    QTest::addColumn<int>("prompt"); // the one answered with a million characters
+    QTest::addColumn<int>("prompt"); // the one answered with the longest answer
     QTest::newRow("the crush's name") << 2;
     QTest::newRow("the adjective") << 3;
     QTest::newRow("the place") << 7;
 }
 
-void StartStoryTest::millionCharacterAnswerReachesTheStoryWhole()
+void StartStoryTest::longestAnswerReachesTheStoryWhole()
 {
     QFETCH(int, prompt);
-    QString million;
-    million.reserve(1000000);
-    while (million.size() < 1000000)
-        million += QStringLiteral("sunny ");
-    million.truncate(1000000);
+    QString longest;
+    while (longest.size() < platform::Dialogs::kLongestAnswer)
+        longest += QStringLiteral("sunny ");
+    longest.truncate(platform::Dialogs::kLongestAnswer);
 
     ScriptedDialogs dialogs;
     QStringList answers = kExampleAnswers;
-    answers[prompt - 1] = million;
+    answers[prompt - 1] = longest;
     dialogs.answerInputs(answers);
     dialogs.answerMessages({Answer::Ok});
     QElapsedTimer clock;
@@ -417,9 +416,9 @@ void StartStoryTest::millionCharacterAnswerReachesTheStoryWhole()
     QCOMPARE(catcher.seen().size(), 1);
     const auto &seen = catcher.seen().first();
     QVERIFY(seen.closedByAction);
-    QVERIFY(seen.story.contains(million));
+    QVERIFY(seen.story.contains(longest));
     if (prompt == 2)
-        QCOMPARE(seen.starring, "Starring: " + million + " and Sam");
+        QCOMPARE(seen.starring, "Starring: " + longest + " and Sam");
     // The story keeps its size and shows what fits.
     QCOMPARE(storySize, platform::twipsRect(120, 840, 7005, 3105).size());
     QCOMPARE(m_refocusCalls.size(), 1);
