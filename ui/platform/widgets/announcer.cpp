@@ -1,5 +1,7 @@
 #include "ui/platform/widgets/announcer.h"
 
+#include "ui/platform/widgets/accessible_factory.h"
+
 #include <QAccessibleWidget>
 #include <QEvent>
 
@@ -18,23 +20,12 @@ public:
     }
 };
 
-QAccessibleInterface *accessibleFor(const QString &, QObject *object)
-{
-    if (auto *announcer = qobject_cast<Announcer *>(object))
-        return new AnnouncerAccessible(announcer);
-    return nullptr;
-}
-
 } // namespace
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    seeThrough<Announcer, AnnouncerAccessible>();
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

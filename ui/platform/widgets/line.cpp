@@ -1,5 +1,7 @@
 #include "ui/platform/widgets/line.h"
 
+#include "ui/platform/widgets/accessible_factory.h"
+
 #include <QAccessibleWidget>
 
 namespace platform {
@@ -24,25 +26,12 @@ public:
     }
 };
 
-QAccessibleInterface *accessibleFor(const QString &, QObject *object)
-{
-    if (auto *line = qobject_cast<Line *>(object))
-        return new LineAccessible(line);
-    return nullptr;
-}
-
 } // namespace
 
 Line::Line(QWidget *parent)
     : QFrame(parent)
 {
-    // Qt keeps one list of accessibility factories for the process; this one
-    // joins it with the first line.
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    seeThrough<Line, LineAccessible>();
     // Its colour is its filled background (see addLine), not a frame.
     setFrameShape(QFrame::NoFrame);
 }

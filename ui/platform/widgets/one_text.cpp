@@ -1,5 +1,7 @@
 #include "ui/platform/widgets/one_text.h"
 
+#include "ui/platform/widgets/accessible_factory.h"
+
 #include <QAccessibleWidget>
 
 namespace platform {
@@ -28,23 +30,12 @@ public:
     }
 };
 
-QAccessibleInterface *accessibleFor(const QString &, QObject *object)
-{
-    if (auto *box = qobject_cast<OneText *>(object))
-        return new OneTextAccessible(box);
-    return nullptr;
-}
-
 } // namespace
 
 OneText::OneText(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    seeThrough<OneText, OneTextAccessible>();
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/platform/widgets/picture_box.h"
 
+#include "ui/platform/widgets/accessible_factory.h"
+
 #include "assets/rendered_picture.h"
 
 #include <QAccessibleWidget>
@@ -56,26 +58,13 @@ private:
     PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
 };
 
-QAccessibleInterface *accessibleFor(const QString &, QObject *object)
-{
-    if (auto *box = qobject_cast<PictureBox *>(object))
-        return new PictureBoxAccessible(box);
-    return nullptr;
-}
-
 } // namespace
 
 PictureBox::PictureBox(const QString &picturePath, QWidget *parent)
     : QWidget(parent)
     , m_picturePath(picturePath)
 {
-    // Qt keeps one list of accessibility factories for the process; ours
-    // joins it with the first picture box.
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    seeThrough<PictureBox, PictureBoxAccessible>();
     setFocusPolicy(Qt::NoFocus);
 }
 
