@@ -111,12 +111,14 @@ def menus_from_the_second_box(s):
     options = [node for node in desktop.find(s.window, role="menu item", name="Options")
                if node.parent.getRoleName() == "menu bar"][0]
     # The first Alt key that Orca hears may be lost on its way to the
-    # program, as in the keyboard check.
+    # program, as in the keyboard check. A menu that is slow to open, as
+    # under the sanitizers beside other checks, is waited for rather than
+    # closed again by the next press.
     for way, item, opens in [
             ("Alt+H", "About Amberdoor", lambda item: desktop.key_until(
-                "alt+h", lambda: popup_showing(s.app, item), what=item)),
+                "alt+h", lambda: popup_showing(s.app, item), what=item, timeout=10)),
             ("Alt+O", "Love Quote", lambda item: desktop.key_until(
-                "alt+o", lambda: popup_showing(s.app, item), what=item)),
+                "alt+o", lambda: popup_showing(s.app, item), what=item, timeout=10)),
             ("a click on Options", "Love Quote", lambda item: desktop.click(options))]:
         s.reader.set_mark()
         opens(item)

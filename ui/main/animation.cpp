@@ -22,6 +22,7 @@ constexpr int kBlinkTicks = 50;
 
 void Form1::pic_Click(int /*index*/)
 {
+    showLabelsUnderFrame();
     m_controls.Timer1->setEnabled(true);
 }
 
@@ -34,7 +35,6 @@ void Form1::Timer2_Timer()
 void Form1::Timer1_Timer()
 {
     m_controls.Timer3->setEnabled(true);
-    showLabelsUnderFrame();
     // A half that has left the client area is out of sight for good: it stays
     // where it is.
     const bool leftInSight = picInSight(0);
