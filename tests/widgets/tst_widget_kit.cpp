@@ -133,9 +133,8 @@ void WidgetKitTest::eachKindTakesTheLookItHas_data()
                                      << "link" << true << true;
     QTest::newRow("button") << Kind::Button << "&Go" << "platform::Button" << "&Go" << true << true;
     QTest::newRow("frame") << Kind::Frame << "Box" << "platform::Frame" << "Box" << true << true;
-    // A text box takes its container's font.
     QTest::newRow("text box") << Kind::TextBox << "typed" << "QLineEdit" << "typed" << true
-                              << false;
+                              << true;
     QTest::newRow("list") << Kind::DropDownList << "" << "QComboBox" << "" << true << true;
     QTest::newRow("picture") << Kind::Picture << assets::kHeart << "platform::PictureBox" << ""
                              << true << false;

@@ -148,8 +148,6 @@ void createLowerFrames(Form1Controls &c)
                {120, 3480, 4455, 855}, lowerFrame(times825));
     FORM1_MAKE(list1, addDropDownList, c.Frame2, {720, 360, 1095, 315}, onPink);
     FORM1_MAKE(lovelbl, addTextBox, c.Frame2, "LOVE", {2400, 360, 975, 285}, onPink);
-    // In its Times frame, the word for love keeps the window's face.
-    c.lovelbl->setFont(defaultFont());
 
     FORM1_MAKE(Frame3, addFrame, client, "Counter", {120, 4440, 4455, 735},
                lowerFrame(timesFont(9)));

@@ -125,7 +125,12 @@ QGroupBox *addFrame(QWidget *parent, const QString &name, const QString &caption
 QLineEdit *addTextBox(QWidget *parent, const QString &name, const QString &text,
                       const TwipsRect &rect, const Look &look)
 {
-    auto *box = new QLineEdit(text, parent);
+    // Given its font before its parent: a text box lays its text out as it
+    // is made, and would load the parent's font for nothing.
+    auto *box = new QLineEdit;
+    box->setFont(look.font);
+    box->setParent(parent);
+    box->setText(text);
     setUpControl(box, name, rect, look);
     setBackColorIfGiven(box, look);
     return box;

@@ -36,8 +36,7 @@ struct Look
     std::optional<quint32> back = std::nullopt;
     // The text colour: labels only.
     quint32 fore = color::kButtonText;
-    // The font of a label, button, frame or list; a text box takes its
-    // container's.
+    // The font of a label, button, frame, text box or list.
     QFont font = defaultFont();
     // Labels only.
     Qt::Alignment alignment = Qt::AlignLeft;
