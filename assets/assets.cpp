@@ -7,6 +7,7 @@ static void initPictures()
 {
     Q_INIT_RESOURCE(pictures);
     Q_INIT_RESOURCE(drawn_pictures);
+    Q_INIT_RESOURCE(packed_pictures);
 }
 
 namespace assets {

@@ -44,12 +44,14 @@ QByteArray toDrawnAhead(const QImage &image)
     return drawnAhead;
 }
 
-QImage fromDrawnAhead(const uchar *drawnAhead)
+QImage fromDrawnAhead(const QByteArray &drawnAhead)
 {
     Size size;
-    std::memcpy(size.data(), drawnAhead, sizeof size);
-    return QImage(drawnAhead + sizeof size, size[0], size[1],
-                  QImage::Format_ARGB32_Premultiplied);
+    std::memcpy(size.data(), drawnAhead.constData(), sizeof size);
+    auto *kept = new QByteArray(drawnAhead);
+    return QImage(reinterpret_cast<const uchar *>(kept->constData()) + sizeof size, size[0],
+                  size[1], QImage::Format_ARGB32_Premultiplied,
+                  [](void *bytes) { delete static_cast<QByteArray *>(bytes); }, kept);
 }
 
 } // namespace assets

@@ -25,7 +25,8 @@ QString drawnAheadName(const QString &picturePath, qreal devicePixelRatio);
 // and height as two 32-bit numbers, then the lines of premultiplied ARGB
 // pixels, all in the byte order of the machine that builds the program.
 QByteArray toDrawnAhead(const QImage &image);
-// The image over those bytes (not copied), at one device pixel per pixel.
-QImage fromDrawnAhead(const uchar *drawnAhead);
+// The image over those bytes (not copied: the image keeps them), at one
+// device pixel per pixel.
+QImage fromDrawnAhead(const QByteArray &drawnAhead);
 
 } // namespace assets

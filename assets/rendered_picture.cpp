@@ -9,14 +9,15 @@
 namespace assets {
 namespace {
 
-// The picture at `ratio` times its own size: straight from the program's
-// bytes where it was drawn ahead, or else drawn now from the SVG.
+// The picture at `ratio` times its own size: from the program's bytes where
+// it was drawn ahead (unpacked first, unless at its own size), or else drawn
+// now from the SVG.
 QImage drawnImage(const QString &picturePath, qreal ratio)
 {
     const QResource drawnAhead(QStringLiteral("%1/%2").arg(QLatin1String(kDrawnPictureFolder),
                                                            drawnAheadName(picturePath, ratio)));
     if (drawnAhead.isValid())
-        return fromDrawnAhead(drawnAhead.data());
+        return fromDrawnAhead(drawnAhead.uncompressedData());
     QSvgRenderer picture(picturePath);
     return drawPicture(picture, picture.defaultSize(), ratio);
 }

@@ -79,9 +79,7 @@ QImage readDrawnAhead(const QString &file)
     QFile drawnAhead(file);
     if (!drawnAhead.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = drawnAhead.readAll();
-    // A copy, as the bytes go with this function.
-    return assets::fromDrawnAhead(reinterpret_cast<const uchar *>(bytes.constData())).copy();
+    return assets::fromDrawnAhead(drawnAhead.readAll());
 }
 
 } // namespace

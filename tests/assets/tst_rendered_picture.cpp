@@ -142,10 +142,11 @@ void RenderedPictureTest::drawnAheadLooksAsDrawnNow()
     }
 }
 
-// The program finds the pictures drawn ahead by their names, and shows
-// them straight from its own bytes: every picture is there at every ratio
-// it asks for, and nothing else lies there. Each lies unpacked, and at a
-// place where Qt may read its pixels as 32-bit numbers.
+// The program finds the pictures drawn ahead by their names: every picture
+// is there at every ratio it asks for, and nothing else lies there. At its
+// own size each lies unpacked, at a place where Qt may read its pixels as
+// 32-bit numbers, and is shown straight from the program's bytes, as is the
+// heart at each size of the window icon; the other sizes lie packed.
 void RenderedPictureTest::drawnAheadIsWhatTheProgramAsksFor()
 {
     QStringList expected;
@@ -162,10 +163,17 @@ void RenderedPictureTest::drawnAheadIsWhatTheProgramAsksFor()
 
     for (const QString &name : found) {
         const QResource drawnAhead(drawn.filePath(name));
+        const QImage image = assets::fromDrawnAhead(drawnAhead.uncompressedData());
+        QCOMPARE(drawnAhead.uncompressedSize(), qint64(8 + image.sizeInBytes()));
+        const bool shownAtStart =
+            name.contains(QLatin1String("@1x.")) || name.startsWith(QLatin1String("heart@"));
+        if (!shownAtStart) {
+            QCOMPARE(drawnAhead.compressionAlgorithm(), QResource::ZstdCompression);
+            QVERIFY(drawnAhead.size() < drawnAhead.uncompressedSize());
+            continue;
+        }
         QCOMPARE(drawnAhead.compressionAlgorithm(), QResource::NoCompression);
         QVERIFY(quintptr(drawnAhead.data()) % alignof(quint32) == 0);
-        const QImage image = assets::fromDrawnAhead(drawnAhead.data());
-        QCOMPARE(drawnAhead.size(), qint64(8 + image.sizeInBytes()));
         // Over the program's bytes, not a copy of them.
         QCOMPARE(image.constBits(), drawnAhead.data() + 8);
     }
