@@ -44,34 +44,42 @@ void checkWhole(QSettings &file)
 
 // QSettings writes the new text to a scratch file beside the old one, named
 // after it and six letters or digits more, and renames it over the old one;
-// a copy killed in between leaves the scratch file. Called while holding the
-// lock, when no running copy is writing one of its own.
-void removeLeftoverScratchFiles(const QString &path)
+// a copy killed in between leaves the scratch file. These are the names of
+// such files beside the settings file.
+QStringList leftoverScratchFiles(const QFileInfo &settingsFile)
 {
-    const QFileInfo settingsFile(path);
     const QString prefix = settingsFile.fileName() + QLatin1Char('.');
-    QDir folder = settingsFile.dir();
     const auto isLetterOrDigit = [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; };
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+    QStringList leftovers;
+    for (const QString &name : settingsFile.dir().entryList(QDir::Files | QDir::Hidden)) {
         if (!name.startsWith(prefix))
             continue;
         const QStringView rest = QStringView(name).sliced(prefix.size());
         if (rest.size() == 6 && std::all_of(rest.begin(), rest.end(), isLetterOrDigit))
-            folder.remove(name);
+            leftovers.append(name);
     }
+    return leftovers;
 }
 
 // QSettings writes under <file>.lock, waited on without end: an empty or
 // garbled lock, left by a copy killed while making it, it takes over only
 // once the lock is 30 s old, and a folder in its place it waits on for
-// ever. The lock is decided about here first, in a bounded time: one that
-// names no process is taken over at once, one that a running copy holds is
-// waited for a little, and the lock is let go for QSettings to take. The
-// folder is made first, as QSettings would make it.
+// ever. A lock found here is decided about first, in a bounded time: one
+// that names no process is taken over at once, one that a running copy
+// holds is waited for a little, and the lock is let go for QSettings to
+// take. Scratch files left behind are removed while holding it, when no
+// running copy is writing one of its own. The folder is made first, as
+// QSettings would make it.
 void waitBrieflyForTheLock(const QString &settingsPath)
 {
     const QString lockPath = settingsPath + QStringLiteral(".lock");
-    QDir().mkpath(QFileInfo(lockPath).path());
+    const QFileInfo settingsFile(settingsPath);
+    // As on almost every start: nothing to decide, and QSettings takes its
+    // lock at once. Taking it here as well would cost a start a write to
+    // the disk more.
+    if (!QFileInfo::exists(lockPath) && leftoverScratchFiles(settingsFile).isEmpty())
+        return;
+    QDir().mkpath(settingsFile.path());
     QLockFile lock(lockPath);
     qint64 pid = 0;
     QString host;
@@ -87,7 +95,8 @@ void waitBrieflyForTheLock(const QString &settingsPath)
             throw SettingsError("the settings file stays locked");
         QThread::msleep(10);
     }
-    removeLeftoverScratchFiles(settingsPath);
+    for (const QString &name : leftoverScratchFiles(settingsFile))
+        settingsFile.dir().remove(name);
 }
 
 QString key(const QString &section, const QString &key)

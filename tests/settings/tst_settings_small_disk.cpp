@@ -68,7 +68,10 @@ void SettingsSmallDiskTest::nothingIsLostWhenTheDiskRefuses()
     QFETCH(QString, disk);
     QFETCH(QByteArray, before);
 
-    const QString folder = m_mountPoint.filePath("amberdoor");
+    // Each row is a start of its own, with a file of its own: QSettings
+    // keeps a change it could not write for the rest of the process, under
+    // the file's name.
+    const QString folder = m_mountPoint.filePath(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(QDir().mkpath(folder));
     QFile file(folder + "/adr.conf");
     QVERIFY(file.open(QIODevice::WriteOnly));
