@@ -234,7 +234,10 @@ def counter_and_quote_appear(s):
     expected = f"notification Amberdoor has been opened {counter.name} time(s). " \
         + " ".join(lines)
     s.reader.set_mark()
-    desktop.key_until("alt+o", lambda: s.reader.since_mark(), what="the Options menu")
+    # The menu must be open before C is pressed: Orca echoes Alt before
+    # a slow machine has opened it.
+    desktop.key_until("alt+o", lambda: popup_showing(s.app, "Counter"), what="the Options menu",
+                      timeout=10)
     desktop.key("c")
     said = s.reader.wait_to_say(expected)
     said = s.reader.wait_for_quiet()
