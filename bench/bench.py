@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Measures Amberdoor against a bare Qt main window with a menu bar, on the
 current X server. The two programs start in turn, A B A B ..., and each run
-is timed from its start to the map of its first window, which the X server
-reports as an event (no polling). Peak memory is read from the kernel a
-moment after that map. Then each program idles for a while once the
-opening slide is over, and its processor time is read. Run it through
-bench/run.sh."""
+is timed from its start to its first painted frame: the X server reports
+the first change to the contents of a new top-level window as an event (no
+polling). At that moment the processor time the program has used so far is
+read, and peak memory a moment later, both from the kernel. Then each
+program idles for a while once the opening slide is over, and its processor
+time is read. Run it through bench/run.sh."""
 
 import argparse
 import os
@@ -16,13 +17,13 @@ import tempfile
 import time
 
 from Xlib import X, display
-
-CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+from Xlib.ext import damage
 
 
 class Runner:
     def __init__(self):
         self.display = display.Display()
+        self.display.damage_query_version()
         self.root = self.display.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.display.sync()
@@ -38,24 +39,38 @@ class Runner:
 
     def start(self, binary, timeout=20):
         """Starts the program and returns it with the seconds to its first
-        mapped top-level window."""
+        painted frame."""
         self._drain()
         env = dict(os.environ, XDG_CONFIG_HOME=self.config_home)
         began = time.monotonic()
         process = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         deadline = began + timeout
+        watched = []
         while time.monotonic() < deadline:
             event = self.display.next_event()
-            if event.type == X.MapNotify and not event.override:
-                return process, time.monotonic() - began
-        raise RuntimeError(f"{binary}: no window appeared")
+            # Each new top-level window is watched from its making, before
+            # it can show anything.
+            if event.type == X.CreateNotify and not event.override:
+                watched.append(event.window.damage_create(damage.DamageReportNonEmpty))
+            elif isinstance(event, damage.DamageNotify):
+                seconds = time.monotonic() - began
+                for watch in watched:
+                    self.display.damage_destroy(watch)
+                return process, seconds
+        raise RuntimeError(f"{binary}: no window was painted")
 
 
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+def cpu_milliseconds(pid):
+    """The processor time all the program's threads have used so far."""
+    total = 0
+    for thread in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{thread}/schedstat") as schedstat:
+                total += int(schedstat.read().split()[0])
+        except FileNotFoundError:
+            pass  # a thread that has ended meanwhile
+    return total / 1e6
 
 
 def peak_memory_kib(pid):
@@ -74,11 +89,11 @@ def stop(process):
 def idle_cpu_percent(runner, binary, settle, idle):
     process, _ = runner.start(binary)
     time.sleep(settle)
-    before = cpu_seconds(process.pid)
+    before = cpu_milliseconds(process.pid)
     time.sleep(idle)
-    used = cpu_seconds(process.pid) - before
+    used = cpu_milliseconds(process.pid) - before
     stop(process)
-    return used / idle * 100
+    return used / 10 / idle
 
 
 def main():
@@ -95,6 +110,7 @@ def main():
     runner = Runner()
     try:
         startups = {label: [] for label in programs}
+        cpus = {label: [] for label in programs}
         memories = {label: [] for label in programs}
         # One unmeasured run each, so that both meet warm caches.
         for binary in programs.values():
@@ -102,6 +118,7 @@ def main():
         for _ in range(args.pairs):
             for label, binary in programs.items():
                 process, seconds = runner.start(binary)
+                cpus[label].append(cpu_milliseconds(process.pid))
                 time.sleep(args.memory_after)
                 memories[label].append(peak_memory_kib(process.pid))
                 stop(process)
@@ -113,19 +130,22 @@ def main():
     finally:
         runner.close()
 
-    ratios = [a / b for a, b in zip(startups["Amberdoor"], startups["bare Qt window"])]
-    print(f"{args.pairs} pairs, alternating; start-up timed to the map of the first window")
-    print(f"{'':16} {'start-up (median)':>18} {'peak memory (median)':>21} {'idle CPU':>9}")
+    def ratio(figures):
+        return statistics.median(figures["Amberdoor"]) / statistics.median(
+            figures["bare Qt window"])
+
+    pairs = [a / b for a, b in zip(startups["Amberdoor"], startups["bare Qt window"])]
+    print(f"{args.pairs} pairs, alternating; timed to the first painted frame")
+    print(f"{'':16} {'first paint':>12} {'CPU to it':>10} {'peak memory':>12} {'idle CPU':>9}"
+          "   (medians)")
     for label in programs:
-        print(f"{label:16} {statistics.median(startups[label]) * 1000:15.1f} ms "
-              f"{statistics.median(memories[label]) / 1024:17.1f} MiB {cpu[label]:8.2f}%")
-    startup_ratio = statistics.median(startups["Amberdoor"]) / statistics.median(
-        startups["bare Qt window"])
-    memory_ratio = statistics.median(memories["Amberdoor"]) / statistics.median(
-        memories["bare Qt window"])
-    print(f"start-up ratio {startup_ratio:.2f} (goal at most 1.10; pairs from "
-          f"{min(ratios):.2f} to {max(ratios):.2f}), memory ratio {memory_ratio:.2f} "
-          f"(goal at most 1.12), idle CPU {cpu['Amberdoor']:.2f}% of one core (goal at most 2%)")
+        print(f"{label:16} {statistics.median(startups[label]) * 1000:9.1f} ms "
+              f"{statistics.median(cpus[label]):7.1f} ms "
+              f"{statistics.median(memories[label]) / 1024:8.1f} MiB {cpu[label]:8.2f}%")
+    print(f"first paint {ratio(startups):.3f} (goal at most 1.05; single pairs from "
+          f"{min(pairs):.2f} to {max(pairs):.2f}), CPU {ratio(cpus):.3f} (goal at most 1.10), "
+          f"peak memory {ratio(memories):.3f} (goal at most 1.06), idle CPU "
+          f"{cpu['Amberdoor']:.2f}% of one core (goal at most 2%)")
 
 
 if __name__ == "__main__":
