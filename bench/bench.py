@@ -24,6 +24,11 @@ class Runner:
     def __init__(self):
         self.display = display.Display()
         self.display.damage_query_version()
+        self.damage_notify = (self.display.query_extension("DAMAGE").first_event
+                              + damage.DamageNotifyCode)
+        # Windows that only take input cannot be watched for paint; they are
+        # never painted, so the refusal is ignored.
+        self.display.set_error_handler(lambda error, request: None)
         self.root = self.display.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.display.sync()
@@ -46,18 +51,14 @@ class Runner:
         process = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         deadline = began + timeout
-        watched = []
         while time.monotonic() < deadline:
             event = self.display.next_event()
             # Each new top-level window is watched from its making, before
-            # it can show anything.
+            # it can show anything; the watch goes with the window.
             if event.type == X.CreateNotify and not event.override:
-                watched.append(event.window.damage_create(damage.DamageReportNonEmpty))
-            elif isinstance(event, damage.DamageNotify):
-                seconds = time.monotonic() - began
-                for watch in watched:
-                    self.display.damage_destroy(watch)
-                return process, seconds
+                event.window.damage_create(damage.DamageReportNonEmpty)
+            elif event.type == self.damage_notify:
+                return process, time.monotonic() - began
         raise RuntimeError(f"{binary}: no window was painted")
 
 
