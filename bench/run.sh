@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Amberdoor and a bare Qt window in release mode and measures both on
-# a virtual X server: start-up, peak memory and idle processor time.
+# a virtual X server: time and processor time to the first painted frame,
+# peak memory and idle processor time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
