@@ -81,6 +81,12 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
+// Everything in the folder, hidden files included.
+QStringList entriesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
 } // namespace
 
 // Real processes on one settings folder: copies started at the same moment
@@ -132,12 +138,8 @@ void SimultaneousStartsTest::copiesStartedTogetherLeaveAValidCount()
              bytes.constData());
     const int stored = bytes.mid(11).trimmed().toInt();
     QVERIFY2(shown.contains(stored), bytes.constData());
-    QCOMPARE(QDir(home.filePath("amberdoor")).entryList(QDir::AllEntries | QDir::Hidden
-                                                        | QDir::NoDotAndDotDot),
-             QStringList{"adr.conf"});
-    QCOMPARE(QDir(home.filePath("tmp")).entryList(QDir::AllEntries | QDir::Hidden
-                                                  | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(entriesIn(home.filePath("amberdoor")), QStringList{"adr.conf"});
+    QCOMPARE(entriesIn(home.filePath("tmp")), QStringList());
 }
 void SimultaneousStartsTest::copiesKilledWhileCountingLeaveAReadableCount()
 {
@@ -193,12 +195,8 @@ void SimultaneousStartsTest::copiesKilledWhileCountingLeaveAReadableCount()
     // The kills left no scratch file, in the folder or in the temporary
     // folder, and the lock is gone with the last start.
     QVERIFY(next.process().waitForFinished());
-    QCOMPARE(QDir(home.filePath("amberdoor")).entryList(QDir::AllEntries | QDir::Hidden
-                                                        | QDir::NoDotAndDotDot),
-             QStringList{"adr.conf"});
-    QCOMPARE(QDir(home.filePath("tmp")).entryList(QDir::AllEntries | QDir::Hidden
-                                                  | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(entriesIn(home.filePath("amberdoor")), QStringList{"adr.conf"});
+    QCOMPARE(entriesIn(home.filePath("tmp")), QStringList());
 }
 
 QTEST_GUILESS_MAIN(SimultaneousStartsTest)
