@@ -1,20 +1,46 @@
 #include "settings/settings_store.h"
 
+#include "settings/config_folder.h"
+
+#include <QDateTime>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QThread>
 
 #include <algorithm>
 #include <chrono>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace settings {
 namespace {
+
+const QString kKey = QStringLiteral("load/cou");
+
+// Qt holds a path as text, and reads bytes that are not UTF-8 as stand-ins,
+// which name another folder. Such a folder is made by its own bytes, held
+// open, and reached through the process's handle to it.
+QString reachableFolder(const QByteArray &folder, int &handle)
+{
+    const QString text = QFile::decodeName(folder);
+    if (QFile::encodeName(text) == folder)
+        return text;
+    for (qsizetype slash = folder.indexOf('/', 1); slash != -1;
+         slash = folder.indexOf('/', slash + 1))
+        ::mkdir(folder.left(slash).constData(), 0700);
+    ::mkdir(folder.constData(), 0700);
+    handle = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        throw SettingsError("the settings folder cannot be made");
+    return QStringLiteral("/proc/self/fd/%1").arg(handle);
+}
 
 // Whether the file holds text that is not UTF-8 anywhere, a character cut
 // short at its end included. QSettings reads such bytes as stand-ins and
@@ -30,10 +56,9 @@ bool holdsOtherThanUtf8(const QString &path)
 }
 
 // Throws unless every line of the file could be read. QSettings reads a
-// section's lines only when one of its keys is asked for, and a later write
-// drops the lines it could not read: every key is asked for here, so that
-// status() tells of a damaged line anywhere before anything is written.
-// sync() first reads what another copy may have written meanwhile.
+// section's lines only when one of its keys is asked for: every key is asked
+// for here, so that status() tells of a damaged line anywhere. sync() first
+// reads what another copy may have written meanwhile.
 void checkWhole(QSettings &file)
 {
     file.sync();
@@ -42,49 +67,21 @@ void checkWhole(QSettings &file)
         throw SettingsError("the settings file cannot be read in full");
 }
 
-// QSettings writes the new text to a scratch file beside the old one, named
-// after it and six letters or digits more, and renames it over the old one;
-// a copy killed in between leaves the scratch file. These are the names of
-// such files beside the settings file.
-QStringList leftoverScratchFiles(const QFileInfo &settingsFile)
+// Takes <file>.lock, the QLockFile that QSettings and earlier copies take
+// too, waiting two seconds at most for a copy that holds it. QLockFile itself
+// would wait far longer: on a lock left empty or garbled by a copy killed
+// while making it until the lock is 30 s old, and for ever on a folder, a
+// link, a pipe or a socket in its place (a pipe even blocks reading who holds
+// it). Those are refused at once; a lock that names no holder is taken over.
+void lockBriefly(QLockFile &lock, const QString &lockPath)
 {
-    const QString prefix = settingsFile.fileName() + QLatin1Char('.');
-    const auto isLetterOrDigit = [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; };
-    QStringList leftovers;
-    for (const QString &name : settingsFile.dir().entryList(QDir::Files | QDir::Hidden)) {
-        if (!name.startsWith(prefix))
-            continue;
-        const QStringView rest = QStringView(name).sliced(prefix.size());
-        if (rest.size() == 6 && std::all_of(rest.begin(), rest.end(), isLetterOrDigit))
-            leftovers.append(name);
-    }
-    return leftovers;
-}
-
-// QSettings writes under <file>.lock, waited on without end: an empty or
-// garbled lock, left by a copy killed while making it, it takes over only
-// once the lock is 30 s old, and a folder in its place it waits on for
-// ever. A lock found here is decided about first, in a bounded time: one
-// that names no process is taken over at once, one that a running copy
-// holds is waited for a little, and the lock is let go for QSettings to
-// take. Scratch files left behind are removed while holding it, when no
-// running copy is writing one of its own. The folder is made first, as
-// QSettings would make it.
-void waitBrieflyForTheLock(const QString &settingsPath)
-{
-    const QString lockPath = settingsPath + QStringLiteral(".lock");
-    const QFileInfo settingsFile(settingsPath);
-    // As on almost every start: nothing to decide, and QSettings takes its
-    // lock at once. Taking it here as well would cost a start a write to
-    // the disk more.
-    if (!QFileInfo::exists(lockPath) && leftoverScratchFiles(settingsFile).isEmpty())
-        return;
-    QDir().mkpath(settingsFile.path());
-    QLockFile lock(lockPath);
+    const QFileInfo found(lockPath);
+    if (found.isSymLink() || (found.exists() && !found.isFile()))
+        throw SettingsError("something other than a lock stands in the lock's place");
     qint64 pid = 0;
     QString host;
     QString application;
-    if (QFileInfo(lockPath).isFile() && !lock.getLockInfo(&pid, &host, &application))
+    if (found.exists() && !lock.getLockInfo(&pid, &host, &application))
         lock.removeStaleLockFile();
     // Tried often rather than with QLockFile's own growing pauses: copies
     // started together each hold the lock for a moment only. A lock that
@@ -95,49 +92,76 @@ void waitBrieflyForTheLock(const QString &settingsPath)
             throw SettingsError("the settings file stays locked");
         QThread::msleep(10);
     }
-    for (const QString &name : leftoverScratchFiles(settingsFile))
-        settingsFile.dir().remove(name);
 }
 
-QString key(const QString &section, const QString &key)
+// Puts a file holding the text in the old one's place. Stands in for
+// QSettings's own writing: Qt 6.4's QSaveFile, as QSettings uses it, buffers
+// the text and ignores a failed flush on closing, so on a nearly full disk it
+// put an empty or cut file in the old one's place and QSettings reported
+// success. Here nothing is buffered, every write is checked, and the text is
+// on the disk before the new file takes the old one's place.
+void replaceWhole(const QString &path, const QByteArray &text)
 {
-    return section + QLatin1Char('/') + key;
+    const QDateTime lastChanged = QFileInfo(path).lastModified();
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                   && file.write(text) == text.size();
+    // QSettings reads a file again only when its length or its time of
+    // change, to the millisecond, differs from what it read last.
+    if (written && file.fileTime(QFileDevice::FileModificationTime) == lastChanged)
+        written = file.setFileTime(lastChanged.addMSecs(1), QFileDevice::FileModificationTime);
+    if (!written || ::fsync(file.handle()) != 0 || !file.commit())
+        throw SettingsError("the settings file cannot be written");
 }
 
 } // namespace
 
 SettingsStore::SettingsStore()
-    : m_folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-               + QStringLiteral("/amberdoor"))
+    : m_folderBytes(userConfigFolder())
 {
+    if (!m_folderBytes.isEmpty())
+        m_folderBytes += "/amberdoor";
 }
 
 SettingsStore::SettingsStore(const QString &folder)
-    : m_folder(folder)
+    : m_path(folder + QStringLiteral("/adr.conf"))
 {
 }
 
-SettingsStore::~SettingsStore() = default;
-
-QSettings &SettingsStore::file(const QString &application) const
+SettingsStore::~SettingsStore()
 {
-    std::unique_ptr<QSettings> &file = m_files[application];
-    if (!file)
-        file = std::make_unique<QSettings>(filePath(application), QSettings::IniFormat);
-    return *file;
+    if (m_folderHandle >= 0)
+        ::close(m_folderHandle);
 }
 
-QString SettingsStore::filePath(const QString &application) const
+QString SettingsStore::filePath() const
 {
-    return m_folder + QLatin1Char('/') + application + QStringLiteral(".conf");
+    if (m_path.isEmpty()) {
+        if (m_folderBytes.isEmpty())
+            throw SettingsError("the user has no configuration folder");
+        m_path = reachableFolder(m_folderBytes, m_folderHandle) + QStringLiteral("/adr.conf");
+    }
+    return m_path;
 }
 
-QString SettingsStore::read(const QString &application, const QString &section,
-                            const QString &key) const
+QSettings &SettingsStore::file() const
 {
-    QSettings &file = this->file(application);
+    const QString path = filePath();
+    // A pipe blocks whoever opens it, a socket or a folder is no file, and
+    // a new file would be made through a dangling link.
+    const QFileInfo found(path);
+    if (found.exists() ? !found.isFile() : found.isSymLink())
+        throw SettingsError("something other than a file stands in the settings file's place");
+    if (!m_file)
+        m_file = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    return *m_file;
+}
+
+QString SettingsStore::read() const
+{
+    QSettings &file = this->file();
     checkWhole(file);
-    const QVariant value = file.value(settings::key(section, key));
+    const QVariant value = file.value(kKey);
     if (!value.isValid())
         return QString();
     // A list or other value of QSettings's own would read as no text at all.
@@ -146,20 +170,25 @@ QString SettingsStore::read(const QString &application, const QString &section,
     return value.toString();
 }
 
-void SettingsStore::write(const QString &application, const QString &section, const QString &key,
-                          const QString &text)
+void SettingsStore::write(const QString &text)
 {
-    QSettings &file = this->file(application);
-    checkWhole(file);
+    const auto plain = [](QChar c) {
+        return (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'+' || c == u'.';
+    };
+    if (!std::all_of(text.begin(), text.end(), plain))
+        throw SettingsError("the text would need quoting");
+    QSettings &file = this->file();
     // A file or folder that cannot be written is refused before any wait
     // for the lock.
     if (!file.isWritable())
         throw SettingsError("the settings file cannot be written");
-    waitBrieflyForTheLock(file.fileName());
-    file.setValue(settings::key(section, key), text);
-    file.sync();
-    if (file.status() != QSettings::NoError)
-        throw SettingsError("the settings file cannot be written");
+    QLockFile lock(file.fileName() + QStringLiteral(".lock"));
+    lockBriefly(lock, lock.fileName());
+    checkWhole(file);
+    const QStringList keys = file.allKeys();
+    if (!keys.isEmpty() && keys != QStringList{kKey})
+        throw SettingsError("the settings file holds more than the count");
+    replaceWhole(file.fileName(), "[load]\ncou=" + text.toLatin1() + '\n');
 }
 
 } // namespace settings

@@ -2,49 +2,50 @@
 
 #include "settings/settings_error.h"
 
+#include <QByteArray>
 #include <QString>
 
-#include <map>
 #include <memory>
 
 class QSettings;
 
 namespace settings {
 
-// The per-user store of texts, addressed by application, section and key.
-// Each application is one INI file in the store's folder, read and written
-// by QSettings. A missing key reads as the empty text; a store that cannot
-// be read or written throws SettingsError.
+// The program's one setting: the visit count, key "cou" of section "load" in
+// adr.conf, an INI file read by QSettings. A missing entry reads as the
+// empty text; a file that cannot be read or written throws SettingsError.
 //
-// A file is changed only when every line of it could be read: one that is
-// damaged anywhere is reported and left exactly as it is. QSettings writes
-// a new file and puts it in place in one step, so a copy killed halfway
-// leaves the old text or the new, never a mix. Nothing locks an entry from
-// its reading to its writing: copies started together may write the same
-// text.
+// A file is changed only when every line of it could be read and it holds
+// nothing but the count: anything else, which the program never writes, is
+// reported and left exactly as it is. A change is a new file put in the old
+// one's place under a lock, so a copy killed halfway leaves the old text or
+// the new, and at worst a scratch file beside them.
 class SettingsStore
 {
 public:
-    // The current user's store: amberdoor in the user's configuration
-    // folder ($XDG_CONFIG_HOME, or ~/.config).
+    // The current user's: amberdoor/adr.conf in the configuration folder.
     SettingsStore();
+    // adr.conf in the folder given.
     explicit SettingsStore(const QString &folder);
     ~SettingsStore();
 
-    QString read(const QString &application, const QString &section, const QString &key) const;
-    void write(const QString &application, const QString &section, const QString &key,
-               const QString &text);
+    QString read() const;
+    // Stores a count or another plain text of letters, digits, signs and
+    // points; a text that INI would have to quote is refused.
+    void write(const QString &text);
 
-    QString filePath(const QString &application) const;
+    QString filePath() const;
 
 private:
-    QSettings &file(const QString &application) const;
+    QSettings &file() const;
 
-    QString m_folder;
-    // One QSettings a file, kept: QSettings tells of a damaged line only
-    // through the object that first read it; later ones on the same file
-    // are served from its cache, without the line and without the error.
-    mutable std::map<QString, std::unique_ptr<QSettings>> m_files;
+    QByteArray m_folderBytes;
+    mutable QString m_path;
+    mutable int m_folderHandle = -1;
+    // Kept: QSettings tells of a damaged line only through the object that
+    // first read it; later ones on the same file are served from its cache,
+    // without the line and without the error.
+    mutable std::unique_ptr<QSettings> m_file;
 };
 
 } // namespace settings

@@ -113,7 +113,7 @@ Sizes measureBoxes()
         // The settings file is damaged: the box that ends the program
         // opens before the main window shows.
         settings::SettingsStore damaged(folder.path());
-        QFile file(damaged.filePath(QStringLiteral("adr")));
+        QFile file(damaged.filePath());
         if (!file.open(QIODevice::WriteOnly) || file.write("[load]\ncou=abc\n") < 0)
             return {};
         file.close();
@@ -123,7 +123,7 @@ Sizes measureBoxes()
             box->accept();
         });
         answerer.during([&] { window.Form_Load(); });
-        QFile::remove(damaged.filePath(QStringLiteral("adr")));
+        QFile::remove(damaged.filePath());
     }
 
     settings::SettingsStore store(folder.path());

@@ -395,7 +395,7 @@ void Form1LayoutTest::returnAndEnterPressTheFocusedButton()
 void Form1LayoutTest::loadErrorEndsBeforeTheWindowShows()
 {
     Form1Fixture f(false);
-    f.store.write("adr", "load", "cou", "abc");
+    f.store.write("abc");
     QVERIFY(!f.window->Form_Load());
     QCOMPARE(f.dialogs.shown().size(), 1);
     QCOMPARE(f.dialogs.shown().first().text, QStringLiteral("Unknown/Unexpected Error. Quiting!"));

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,7 +171,7 @@ void SimultaneousStartsTest::copiesKilledWhileCountingLeaveAReadableCount()
                  bytes.constData());
         bool isNumber = false;
         const int count = settings::SettingsStore(home.filePath("amberdoor"))
-                              .read("adr", "load", "cou")
+                              .read()
                               .toInt(&isNumber);
         QVERIFY(isNumber);
         QVERIFY2(count >= lastCount, qPrintable(QStringLiteral("%1 after %2").arg(count).arg(lastCount)));
@@ -192,10 +193,15 @@ void SimultaneousStartsTest::copiesKilledWhileCountingLeaveAReadableCount()
     // QSettings alone would wait 30 s on a lock the kill left half made;
     // the bound leaves room for a busy machine.
     QVERIFY2(words[2].toInt() < 5000, qPrintable(words[2]));
-    // The kills left no scratch file, in the folder or in the temporary
-    // folder, and the lock is gone with the last start.
+    // The lock is gone with the last start. A copy killed while writing may
+    // leave its scratch file (the file's name and six letters or digits),
+    // which nothing can tell from a user's own file, so it stays; nothing
+    // else is left, and nothing in the temporary folder.
     QVERIFY(next.process().waitForFinished());
-    QCOMPARE(entriesIn(home.filePath("amberdoor")), QStringList{"adr.conf"});
+    const QRegularExpression scratch(QStringLiteral("^adr\\.conf\\.[A-Za-z0-9]{6}$"));
+    QStringList left = entriesIn(home.filePath("amberdoor"));
+    left.removeIf([&scratch](const QString &name) { return scratch.match(name).hasMatch(); });
+    QCOMPARE(left, QStringList{"adr.conf"});
     QCOMPARE(entriesIn(home.filePath("tmp")), QStringList());
 }
 

@@ -93,9 +93,9 @@ void VisitCounterTest::startCounts()
 
     Form1Fixture f(false);
     if (!stored.isNull())
-        f.store.write("adr", "load", "cou", stored);
+        f.store.write(stored);
     QVERIFY(f.window->Form_Load());
-    QCOMPARE(f.store.read("adr", "load", "cou"), written);
+    QCOMPARE(f.store.read(), written);
     f.showMore();
     QCOMPARE(f.c().lblcou->text(), label);
     QCOMPARE(f.c().lblq->text(), kFirstLines[quoteRow]);
@@ -129,7 +129,7 @@ void VisitCounterTest::counterFrameMadeBeforeOrAfterTheLoad()
 {
     QFETCH(bool, madeFirst);
     Form1Fixture f(false);
-    f.store.write("adr", "load", "cou", "8");
+    f.store.write("8");
     if (madeFirst) {
         f.showMore();
         // Until the load, what the labels were made with.
@@ -162,7 +162,7 @@ void VisitCounterTest::quoteFollowsTheCountsLastDigit()
     QFETCH(QString, stored);
     QFETCH(int, row);
     Form1Fixture f(false);
-    f.store.write("adr", "load", "cou", stored);
+    f.store.write(stored);
     QVERIFY(f.window->Form_Load());
     f.showMore();
     QCOMPARE(f.c().lblq->text(), kFirstLines[row]);
@@ -181,11 +181,11 @@ void VisitCounterTest::unreadableCountEndsTheProgram()
 {
     QFETCH(QString, stored);
     Form1Fixture f(false);
-    f.store.write("adr", "load", "cou", stored);
+    f.store.write(stored);
     QVERIFY(!f.window->Form_Load());
     QCOMPARE(f.dialogs.log(), QStringList{"message: Unknown/Unexpected Error. Quiting!"});
     // Nothing repairs the entry: every start fails alike.
-    QCOMPARE(f.store.read("adr", "load", "cou"), stored);
+    QCOMPARE(f.store.read(), stored);
     Form1 again(f.dialogs, f.store);
     QVERIFY(!again.Form_Load());
 }
@@ -210,7 +210,7 @@ void VisitCounterTest::damagedSettingsEndTheProgramUntouched()
     QFETCH(bool, throughALink);
 
     Form1Fixture f(false);
-    const QString settingsPath = f.store.filePath("adr");
+    const QString settingsPath = f.store.filePath();
     const QString contentPath = throughALink ? f.folder.filePath("notes.txt") : settingsPath;
     {
         QFile file(contentPath);

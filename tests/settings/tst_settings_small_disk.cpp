@@ -2,7 +2,6 @@
 #include "settings/settings_store.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,8 +12,8 @@
 using settings::SettingsError;
 using settings::SettingsStore;
 
-// The settings on a real file system of 64 KiB, full or read-only, as a
-// user's disk or quota gets. The test runs in a mount namespace of its own
+// The settings on a real file system of 64 KiB, full, nearly full or
+// read-only, as a user's disk or quota gets. The test runs in a mount namespace of its own
 // (see CMakeLists.txt), where it may mount one.
 class SettingsSmallDiskTest : public QObject
 {
@@ -48,71 +47,74 @@ void SettingsSmallDiskTest::cleanup()
 
 void SettingsSmallDiskTest::nothingIsLostWhenTheDiskRefuses_data()
 {
-    QTest::addColumn<QString>("disk");
+    // Pages of 4 KiB left free on the disk; -1: the disk is read-only.
+    QTest::addColumn<int>("pagesFree");
     QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("lockLeftBehind");
 
     const QByteArray count = "[load]\ncou=5\n";
-    // Long enough that the changed file needs a page more than the old one.
-    const QByteArray longer = count + "[x]\nnote=" + QByteArray(4080, 'n') + "\n";
-    QTest::newRow("full") << "full" << count;
-    QTest::newRow("full, the file a page long") << "full" << longer;
-    QTest::newRow("read-only") << "read-only" << count;
+    // Two pages, padded with blank lines as an editor may leave them.
+    const QByteArray padded = count + QByteArray(6800, '\n');
+    for (int pages = 0; pages <= 3; ++pages) {
+        QTest::addRow("%d pages free, a short file", pages) << pages << count << false;
+        QTest::addRow("%d pages free, a file of two pages", pages) << pages << padded << false;
+    }
+    QTest::newRow("read-only") << -1 << count << false;
     // An empty lock left by a copy killed while making it, which QSettings
     // would wait on for 30 s.
-    QTest::newRow("read-only, a lock left behind") << "read-only, lock" << count;
-    QTest::newRow("room for the count") << "room" << count;
+    QTest::newRow("read-only, a lock left behind") << -1 << count << true;
 }
 
 void SettingsSmallDiskTest::nothingIsLostWhenTheDiskRefuses()
 {
-    QFETCH(QString, disk);
+    QFETCH(int, pagesFree);
     QFETCH(QByteArray, before);
+    QFETCH(bool, lockLeftBehind);
 
     // Each row is a start of its own, with a file of its own: QSettings
-    // keeps a change it could not write for the rest of the process, under
-    // the file's name.
+    // keeps what it read for the rest of the process, under the file's name.
     const QString folder = m_mountPoint.filePath(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(QDir().mkpath(folder));
     QFile file(folder + "/adr.conf");
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(before), before.size());
     file.close();
-    if (disk.endsWith(", lock")) {
+    if (lockLeftBehind) {
         QFile lock(folder + "/adr.conf.lock");
         QVERIFY(lock.open(QIODevice::WriteOnly));
     }
     SettingsStore store(folder);
     // Read whole before the disk fills.
-    QCOMPARE(store.read("adr", "load", "cou"), QStringLiteral("5"));
+    QCOMPARE(store.read(), QStringLiteral("5"));
 
-    if (disk == "full") {
+    if (pagesFree >= 0) {
         QFile filler(m_mountPoint.filePath("filler"));
         QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray block(512, 'f');
         while (filler.write(block) == block.size()) {
         }
-    } else if (disk.startsWith("read-only")) {
+        QVERIFY(filler.resize(filler.size() - pagesFree * 4096));
+    } else {
         QVERIFY2(::mount(nullptr, QFile::encodeName(m_mountPoint.path()).constData(), nullptr,
                          MS_REMOUNT | MS_RDONLY, nullptr) == 0,
                  strerror(errno));
     }
 
-    QElapsedTimer clock;
-    clock.start();
-    bool counted = false;
-    try {
-        store.write("adr", "load", "cou", "6");
-        counted = true;
-    } catch (const SettingsError &) {
-    }
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    const auto [counted, tookMs] = timedWrite(store, "6");
+    QVERIFY2(tookMs < 1000, qPrintable(QString::number(tookMs)));
+    qInfo("%s", counted ? "counted" : "refused");
 
-    QCOMPARE(counted, disk == "room");
+    // The new text whole when the start counts, else the old one byte for
+    // byte; with room enough the start counts.
+    if (pagesFree == 0 || pagesFree == -1)
+        QVERIFY(!counted);
+    if (pagesFree == 3)
+        QVERIFY(counted);
     QFile after(folder + "/adr.conf");
     QVERIFY(after.open(QIODevice::ReadOnly));
-    QCOMPARE(after.readAll(), disk == "room" ? QByteArray("[load]\ncou=6\n") : before);
+    QCOMPARE(after.readAll(), counted ? QByteArray("[load]\ncou=6\n") : before);
     QStringList expected{"adr.conf"};
-    if (disk.endsWith(", lock"))
+    if (lockLeftBehind)
         expected << "adr.conf.lock";
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              expected);

@@ -1,18 +1,22 @@
+#include "settings/config_folder.h"
 #include "settings/settings_store.h"
+#include "settings_files.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <optional>
-#include <thread>
+#include <filesystem>
+#include <fstream>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using settings::SettingsError;
 using settings::SettingsStore;
@@ -27,102 +31,167 @@ class SettingsStoreTest : public QObject
 private slots:
     void missingKeyReadsEmpty();
     void writtenTextReadsBack();
-    void defaultStoreIsPerUser();
-    void textsReadBackAsStored_data();
-    void textsReadBackAsStored();
+    void userFolderFollowsTheXdgRules_data();
+    void userFolderFollowsTheXdgRules();
+    void plainTextsReadBackAsStored_data();
+    void plainTextsReadBackAsStored();
+    void otherEntriesAreNeverWrittenOver();
     void damagedFileIsNeitherReadNorChanged_data();
     void damagedFileIsNeitherReadNorChanged();
     void valueOtherThanATextIsRefused_data();
     void valueOtherThanATextIsRefused();
     void unwritableFolderThrows();
-    void scratchFilesLeftByAKilledCopyAreRemoved();
+    void filesBesideTheSettingsStay();
     void lockIsNeverWaitedOnLong_data();
     void lockIsNeverWaitedOnLong();
-
-private:
-    static void writeFile(const QString &path, const QByteArray &content)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-    static QByteArray readFile(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-    }
-
-    static QStringList folderListing(const QString &path)
-    {
-        return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                    | QDir::NoDotAndDotDot);
-    }
+    void oddThingsInTheFilesPlaceAreRefused_data();
+    void oddThingsInTheFilesPlaceAreRefused();
 };
 
 void SettingsStoreTest::missingKeyReadsEmpty()
 {
     QTemporaryDir dir;
     SettingsStore store(dir.path());
-    QCOMPARE(store.read("adr", "load", "cou"), QString());
+    QCOMPARE(store.read(), QString());
     writeFile(dir.filePath("adr.conf"), "[load]\nother=1\n");
-    QCOMPARE(store.read("adr", "load", "cou"), QString());
+    QCOMPARE(store.read(), QString());
 }
 
 void SettingsStoreTest::writtenTextReadsBack()
 {
     QTemporaryDir dir;
     SettingsStore store(dir.path());
-    store.write("adr", "load", "cou", "17");
-    QCOMPARE(SettingsStore(dir.path()).read("adr", "load", "cou"), QStringLiteral("17"));
-    store.write("adr", "load", "cou", "10000");
-    QCOMPARE(store.read("adr", "load", "cou"), QStringLiteral("10000"));
+    store.write("17");
+    QCOMPARE(SettingsStore(dir.path()).read(), QStringLiteral("17"));
+    store.write("10000");
+    QCOMPARE(store.read(), QStringLiteral("10000"));
     QCOMPARE(readFile(dir.filePath("adr.conf")), QByteArray("[load]\ncou=10000\n"));
     // QSettings leaves no lock and no scratch file behind.
     QCOMPARE(folderListing(dir.path()), QStringList{"adr.conf"});
 }
 
-void SettingsStoreTest::defaultStoreIsPerUser()
+void SettingsStoreTest::userFolderFollowsTheXdgRules_data()
 {
-    QTemporaryDir home;
-    const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-    SettingsStore store;
-    const QString path = store.filePath("adr");
-    store.write("adr", "load", "cou", "3");
-    qputenv("XDG_CONFIG_HOME", oldConfigHome);
-    // Where earlier versions kept the count, so that it carries over.
-    QCOMPARE(path, home.filePath("amberdoor/adr.conf"));
-    QCOMPARE(readFile(path), QByteArray("[load]\ncou=3\n"));
+    // Null: unset. "<tmp>" stands for a fresh folder.
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::addColumn<QByteArray>("home");
+    // Where the file is, below <tmp>; empty: below the account's home folder.
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("XDG_CONFIG_HOME") << QByteArray("<tmp>/config") << QByteArray("<tmp>/home")
+                                     << QByteArray("config/amberdoor/adr.conf");
+    QTest::newRow("XDG_CONFIG_HOME relative") << QByteArray("config") << QByteArray("<tmp>/home")
+                                              << QByteArray("home/.config/amberdoor/adr.conf");
+    QTest::newRow("XDG_CONFIG_HOME empty") << QByteArray("") << QByteArray("<tmp>/home")
+                                           << QByteArray("home/.config/amberdoor/adr.conf");
+    QTest::newRow("XDG_CONFIG_HOME not UTF-8")
+        << QByteArray("<tmp>/caf\xE9 \xFF") << QByteArray("<tmp>/home")
+        << QByteArray("caf\xE9 \xFF/amberdoor/adr.conf");
+    QTest::newRow("HOME relative") << QByteArray() << QByteArray("home") << QByteArray();
+    QTest::newRow("HOME empty") << QByteArray() << QByteArray("") << QByteArray();
+    QTest::newRow("HOME unset") << QByteArray() << QByteArray() << QByteArray();
 }
 
-void SettingsStoreTest::textsReadBackAsStored_data()
+void SettingsStoreTest::userFolderFollowsTheXdgRules()
+{
+    QFETCH(QByteArray, configHome);
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, expected);
+
+    QTemporaryDir tmp;
+    const QByteArray tmpPath = QFile::encodeName(tmp.path());
+    const auto setOrUnset = [&tmpPath](const char *name, QByteArray value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value.replace("<tmp>", tmpPath));
+    };
+    const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray oldHome = qgetenv("HOME");
+    setOrUnset("XDG_CONFIG_HOME", configHome);
+    setOrUnset("HOME", home);
+    const QByteArray folder = settings::userConfigFolder();
+    if (!expected.isEmpty()) {
+        const QString workingFolder = QDir::currentPath();
+        QDir::setCurrent(tmp.path());
+        SettingsStore store;
+        store.write("3");
+        QDir::setCurrent(workingFolder);
+    }
+    qputenv("XDG_CONFIG_HOME", oldConfigHome);
+    qputenv("HOME", oldHome);
+
+    if (expected.isEmpty()) {
+        // Read, never written: the account's own settings are not touched.
+        const passwd *account = ::getpwuid(::getuid());
+        QVERIFY(account);
+        QCOMPARE(folder, QByteArray(account->pw_dir) + "/.config");
+        return;
+    }
+    const QByteArray path = tmpPath + '/' + expected;
+    QCOMPARE(folder + "/amberdoor/adr.conf", path);
+    std::ifstream file(path.constData(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    QCOMPARE(QByteArray::fromStdString(bytes), QByteArray("[load]\ncou=3\n"));
+    // Nothing was made anywhere else, in the working folder included. The
+    // names are bytes: QDir neither lists nor removes one that is not UTF-8.
+    QByteArrayList made;
+    for (const auto &entry : std::filesystem::directory_iterator(tmpPath.toStdString()))
+        made << QByteArray::fromStdString(entry.path().filename().string());
+    QCOMPARE(made, QByteArrayList{expected.left(expected.indexOf('/'))});
+    std::filesystem::remove_all(tmpPath.toStdString() + '/' + made.constFirst().toStdString());
+}
+
+void SettingsStoreTest::plainTextsReadBackAsStored_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stored");
 
-    QTest::newRow("empty") << "";
-    QTest::newRow("blanks around") << "  padded  ";
-    QTest::newRow("comma") << "a, b";
-    QTest::newRow("semicolon") << "x;y";
-    QTest::newRow("equals sign") << "k=v";
-    QTest::newRow("quotes") << "\"quoted\"";
-    QTest::newRow("backslash") << "back\\slash";
-    QTest::newRow("at sign first") << "@at";
-    QTest::newRow("line break and tab") << "line\nbreak\tand tab";
-    QTest::newRow("outside the Basic Multilingual Plane") << QString::fromUtf8("\U0001F600 ok");
-    QTest::newRow("right to left") << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD");
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("a count") << "10000" << true;
+    QTest::newRow("a sign") << "-3" << true;
+    QTest::newRow("a fraction") << "1.5" << true;
+    QTest::newRow("letters") << "abc" << true;
+    // Texts that INI would have to quote or escape are refused.
+    QTest::newRow("blanks around") << "  padded  " << false;
+    QTest::newRow("comma") << "a, b" << false;
+    QTest::newRow("equals sign") << "k=v" << false;
+    QTest::newRow("at sign first") << "@at" << false;
+    QTest::newRow("line break") << "line\nbreak" << false;
+    QTest::newRow("outside ASCII") << QString::fromUtf8("caf\u00E9") << false;
 }
 
-void SettingsStoreTest::textsReadBackAsStored()
+void SettingsStoreTest::plainTextsReadBackAsStored()
 {
     QFETCH(QString, text);
+    QFETCH(bool, stored);
 
     QTemporaryDir dir;
-    writeFile(dir.filePath("adr.conf"), "[load]\ncou=5\n");
+    const QByteArray before = "[load]\ncou=5\n";
+    writeFile(dir.filePath("adr.conf"), before);
     SettingsStore store(dir.path());
-    store.write("adr", "load", "name", text);
-    QCOMPARE(store.read("adr", "load", "name"), text);
-    QCOMPARE(store.read("adr", "load", "cou"), QStringLiteral("5"));
+    if (stored) {
+        store.write(text);
+        QCOMPARE(SettingsStore(dir.path()).read(), text);
+        QCOMPARE(readFile(dir.filePath("adr.conf")), "[load]\ncou=" + text.toLatin1() + "\n");
+    } else {
+        QVERIFY_THROWS_EXCEPTION(SettingsError, store.write(text));
+        QCOMPARE(readFile(dir.filePath("adr.conf")), before);
+    }
+}
+
+void SettingsStoreTest::otherEntriesAreNeverWrittenOver()
+{
+    // The program writes nothing but the count; a file that holds more was
+    // written by someone else, and is read but never replaced.
+    QTemporaryDir dir;
+    const QByteArray before = "[load]\ncou=5\nnote=mine\n[window]\nheight=3\n";
+    writeFile(dir.filePath("adr.conf"), before);
+    SettingsStore store(dir.path());
+    QCOMPARE(store.read(), QStringLiteral("5"));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, store.write("6"));
+    QCOMPARE(readFile(dir.filePath("adr.conf")), before);
+    QCOMPARE(folderListing(dir.path()), QStringList{"adr.conf"});
 }
 
 void SettingsStoreTest::damagedFileIsNeitherReadNorChanged_data()
@@ -162,10 +231,8 @@ void SettingsStoreTest::damagedFileIsNeitherReadNorChanged()
     const QStringList listing = folderListing(dir.path());
 
     SettingsStore store(dir.path());
-    QVERIFY_THROWS_EXCEPTION(SettingsError, store.read("adr", "load", "cou"));
-    QVERIFY_THROWS_EXCEPTION(SettingsError, store.write("adr", "load", "cou", "6"));
-    // Another section's entry is refused alike: the file is one.
-    QVERIFY_THROWS_EXCEPTION(SettingsError, store.write("adr", "other", "key", "6"));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, store.read());
+    QVERIFY_THROWS_EXCEPTION(SettingsError, store.write("6"));
 
     QCOMPARE(readFile(contentPath), content);
     QCOMPARE(QFileInfo(settingsPath).isSymLink(), form == "link");
@@ -189,7 +256,7 @@ void SettingsStoreTest::valueOtherThanATextIsRefused()
     QTemporaryDir dir;
     writeFile(dir.filePath("adr.conf"), content);
     SettingsStore store(dir.path());
-    QVERIFY_THROWS_EXCEPTION(SettingsError, store.read("adr", "load", "cou"));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, store.read());
     QCOMPARE(readFile(dir.filePath("adr.conf")), content);
 }
 
@@ -199,45 +266,40 @@ void SettingsStoreTest::unwritableFolderThrows()
     QTemporaryDir dir;
     writeFile(dir.filePath("blocker"), "not a folder");
     SettingsStore blocked(dir.filePath("blocker"));
-    QCOMPARE(blocked.read("adr", "load", "cou"), QString());
-    QVERIFY_THROWS_EXCEPTION(SettingsError, blocked.write("adr", "load", "cou", "1"));
+    QCOMPARE(blocked.read(), QString());
+    QVERIFY_THROWS_EXCEPTION(SettingsError, blocked.write("1"));
     QCOMPARE(readFile(dir.filePath("blocker")), QByteArray("not a folder"));
 
     // A folder where the settings file should be cannot be read as one.
     QVERIFY(QDir(dir.path()).mkdir("adr.conf"));
     SettingsStore store(dir.path());
-    QVERIFY_THROWS_EXCEPTION(SettingsError, store.read("adr", "load", "cou"));
-    QVERIFY_THROWS_EXCEPTION(SettingsError, store.write("adr", "load", "cou", "1"));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, store.read());
+    QVERIFY_THROWS_EXCEPTION(SettingsError, store.write("1"));
     QVERIFY(QFileInfo(dir.filePath("adr.conf")).isDir());
 }
 
-void SettingsStoreTest::scratchFilesLeftByAKilledCopyAreRemoved()
+void SettingsStoreTest::filesBesideTheSettingsStay()
 {
-    // A copy killed while QSettings wrote leaves its scratch file: the
-    // file's name and six letters or digits. The next change clears such
-    // files away; files that only look alike stay.
+    // Only the settings file and its lock are the store's. A scratch file
+    // that a copy killed while writing left is named like a user's own
+    // (the file's name and six letters or digits): it stays too.
     QTemporaryDir dir;
     writeFile(dir.filePath("adr.conf"), "[load]\ncou=5\n");
-    const QStringList leftovers{"adr.conf.Ab12Cd", "adr.conf.zzzzzz"};
-    for (const QString &name : leftovers)
-        writeFile(dir.filePath(name), "[load]\ncou=");
-    const QStringList lookalikes{"adr.conf.bak", "adr.conf.Ab12Cd7", "adr.conf.a-b_cd",
-                                 "other.conf.Ab12Cd", "adr.conf.lock.rmlock"};
-    for (const QString &name : lookalikes)
+    const QStringList beside{"adr.conf.backup", "adr.conf.old123", "adr.conf.Ab12Cd",
+                             "adr.conf.lock.rmlock", "other.conf"};
+    for (const QString &name : beside)
         writeFile(dir.filePath(name), "kept");
 
     SettingsStore store(dir.path());
-    QCOMPARE(store.read("adr", "load", "cou"), QStringLiteral("5"));
-    QCOMPARE(folderListing(dir.path()).size(), 1 + leftovers.size() + lookalikes.size());
-    store.write("adr", "load", "cou", "6");
+    QCOMPARE(store.read(), QStringLiteral("5"));
+    store.write("6");
 
-    QStringList expected = lookalikes;
+    QCOMPARE(readFile(dir.filePath("adr.conf")), QByteArray("[load]\ncou=6\n"));
+    QStringList expected = beside;
     expected << "adr.conf";
     expected.sort();
-    QStringList left = folderListing(dir.path());
-    left.sort();
-    QCOMPARE(left, expected);
-    for (const QString &name : lookalikes)
+    QCOMPARE(folderListing(dir.path()), expected);
+    for (const QString &name : beside)
         QCOMPARE(readFile(dir.filePath(name)), QByteArray("kept"));
 }
 
@@ -245,36 +307,30 @@ void SettingsStoreTest::lockIsNeverWaitedOnLong_data()
 {
     QTest::addColumn<QString>("lock");
     QTest::addColumn<bool>("counts");
-    QTest::addColumn<int>("atLeastMs");
-    QTest::addColumn<int>("atMostMs");
 
     // Taken over at once.
-    QTest::newRow("left by a copy no longer running") << "dead owner" << true << 0 << 1000;
-    QTest::newRow("empty, left by a copy killed while making it") << "empty" << true << 0 << 1000;
-    QTest::newRow("garbled") << "garbled" << true << 0 << 1000;
-    QTest::newRow("left read-only") << "read-only" << true << 0 << 1000;
-    // Waited for while another copy holds it.
-    QTest::newRow("held by a running copy for 300 ms") << "held briefly" << true << 250 << 3000;
-    // The load error within a few seconds.
-    QTest::newRow("held by a running copy throughout") << "held" << false << 1900 << 3000;
-    QTest::newRow("a folder") << "folder" << false << 0 << 3000;
+    QTest::newRow("left by a copy no longer running") << "dead owner" << true;
+    QTest::newRow("empty, left by a copy killed while making it") << "empty" << true;
+    QTest::newRow("garbled") << "garbled" << true;
+    QTest::newRow("left read-only") << "read-only" << true;
+    // No lock that a copy made: the load error at once, the thing untouched.
+    // QLockFile would wait on these for ever, and block on the pipe.
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a dangling link") << "dangling link" << false;
+    QTest::newRow("a link to a lock") << "link" << false;
+    QTest::newRow("a named pipe") << "pipe" << false;
+    QTest::newRow("a socket") << "socket" << false;
 }
 
 void SettingsStoreTest::lockIsNeverWaitedOnLong()
 {
     QFETCH(QString, lock);
     QFETCH(bool, counts);
-    QFETCH(int, atLeastMs);
-    QFETCH(int, atMostMs);
 
     QTemporaryDir dir;
     const QByteArray before = "[load]\ncou=5\n";
     writeFile(dir.filePath("adr.conf"), before);
     const QString lockPath = dir.filePath("adr.conf.lock");
-
-    // Another copy's hold on the lock, as QSettings takes it.
-    std::optional<QLockFile> holder;
-    std::thread release;
     if (lock == "dead owner") {
         QProcess gone;
         gone.start("true", {});
@@ -292,39 +348,68 @@ void SettingsStoreTest::lockIsNeverWaitedOnLong()
         QVERIFY(QFile::setPermissions(lockPath, QFile::ReadOwner));
     } else if (lock == "folder") {
         QVERIFY(QDir(dir.path()).mkdir("adr.conf.lock"));
-    } else {
-        holder.emplace(lockPath);
-        QVERIFY(holder->tryLock());
-        if (lock == "held briefly")
-            release = std::thread([&holder] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                holder->unlock();
-            });
+    } else if (lock == "dangling link") {
+        QVERIFY(QFile::link(dir.filePath("nowhere/lock"), lockPath));
+    } else if (lock == "link") {
+        writeFile(dir.filePath("elsewhere.lock"), "");
+        QVERIFY(QFile::link(dir.filePath("elsewhere.lock"), lockPath));
+    } else if (lock == "pipe") {
+        QVERIFY(makePipe(lockPath));
+    } else if (lock == "socket") {
+        QVERIFY(makeSocket(lockPath));
     }
+    const QStringList listing = folderListing(dir.path());
+
+    SettingsStore store(dir.path());
+    const auto [counted, tookMs] = timedWrite(store, "6");
+
+    QCOMPARE(counted, counts);
+    QVERIFY2(tookMs < 1000, qPrintable(QString::number(tookMs)));
+    QCOMPARE(readFile(dir.filePath("adr.conf")), counts ? QByteArray("[load]\ncou=6\n") : before);
+    // A lock that was taken over is let go of; anything else stays as it was.
+    QStringList expected = listing;
+    if (counts)
+        expected.removeOne("adr.conf.lock");
+    QCOMPARE(folderListing(dir.path()), expected);
+}
+
+void SettingsStoreTest::oddThingsInTheFilesPlaceAreRefused_data()
+{
+    QTest::addColumn<QString>("thing");
+
+    QTest::newRow("a named pipe") << "pipe";
+    QTest::newRow("a socket") << "socket";
+    QTest::newRow("a dangling link") << "dangling link";
+    QTest::newRow("a link to a pipe") << "link to a pipe";
+}
+
+void SettingsStoreTest::oddThingsInTheFilesPlaceAreRefused()
+{
+    QFETCH(QString, thing);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("adr.conf");
+    if (thing == "pipe")
+        QVERIFY(makePipe(path));
+    else if (thing == "socket")
+        QVERIFY(makeSocket(path));
+    else if (thing == "dangling link")
+        QVERIFY(QFile::link(dir.filePath("nowhere/adr.conf"), path));
+    else if (thing == "link to a pipe") {
+        QVERIFY(makePipe(dir.filePath("pipe")));
+        QVERIFY(QFile::link(dir.filePath("pipe"), path));
+    }
+    const QStringList listing = folderListing(dir.path());
 
     SettingsStore store(dir.path());
     QElapsedTimer clock;
     clock.start();
-    bool counted = false;
-    try {
-        store.write("adr", "load", "cou", "6");
-        counted = true;
-    } catch (const SettingsError &) {
-    }
-    const qint64 tookMs = clock.elapsed();
-    if (release.joinable())
-        release.join();
-    qInfo("%s after %lld ms", counted ? "counted" : "refused", tookMs);
-
-    QCOMPARE(counted, counts);
-    QVERIFY2(tookMs >= atLeastMs && tookMs <= atMostMs, qPrintable(QString::number(tookMs)));
-    QCOMPARE(readFile(dir.filePath("adr.conf")), counts ? QByteArray("[load]\ncou=6\n") : before);
-    // A lock that another copy holds is never taken from it; one that was
-    // taken over is let go of.
-    if (lock == "held")
-        QVERIFY(holder->isLocked() && QFileInfo(lockPath).isFile());
-    else if (counts)
-        QVERIFY(!QFileInfo::exists(lockPath));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, store.read());
+    const auto [counted, tookMs] = timedWrite(store, "1");
+    QVERIFY(!counted);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(folderListing(dir.path()), listing);
+    QCOMPARE(QFileInfo(path).isSymLink(), thing.contains("link"));
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)

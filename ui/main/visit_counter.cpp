@@ -11,19 +11,11 @@
 
 #include <stdexcept>
 
-namespace {
-
-const QString kApplication = QStringLiteral("adr");
-const QString kSection = QStringLiteral("load");
-const QString kKey = QStringLiteral("cou");
-
-} // namespace
-
 Visit takeVisit(settings::SettingsStore &store)
 {
     namespace visits = engine::visits;
     Visit visit{.firstStart = false, .count = visits::kFirstCount};
-    const QString stored = store.read(kApplication, kSection, kKey);
+    const QString stored = store.read();
     visit.firstStart = stored.isEmpty();
     if (!visit.firstStart) {
         const auto value = visits::parse(stored);
@@ -31,7 +23,7 @@ Visit takeVisit(settings::SettingsStore &store)
             throw std::runtime_error("the stored visit count is not a number from -32768 to 32767");
         visit.count = visits::advance(*value);
     }
-    store.write(kApplication, kSection, kKey, QString::number(visit.count));
+    store.write(QString::number(visit.count));
     return visit;
 }
 
