@@ -1,5 +1,6 @@
 #include "settings/settings_error.h"
 #include "settings/settings_store.h"
+#include "settings_files.h"
 
 #include <QDir>
 #include <QFile>
