@@ -1,14 +1,12 @@
 #include "ui/platform/widgets/frame.h"
 
-#include "ui/platform/widgets/shows_with_window.h"
-
 #include <QEvent>
 
 namespace platform {
 
 void Frame::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange && !showsWithItsWindow(this)) {
+    if (event->type() == QEvent::FontChange && !isVisibleTo(window())) {
         // The frame lays out its caption again when it shows.
         m_measureWhenShown = true;
         QWidget::changeEvent(event);

@@ -1,7 +1,5 @@
 #include "ui/platform/widgets/label.h"
 
-#include "ui/platform/widgets/shows_with_window.h"
-
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -62,7 +60,7 @@ void Label::fitToText()
     m_fitWhenShown = false;
     if (!m_autoSize)
         return;
-    if (!showsWithItsWindow(this)) {
+    if (!isVisibleTo(window())) {
         m_fitWhenShown = true;
         return;
     }
