@@ -7,6 +7,7 @@ root="$(dirname "$0")/.."
 build_packages=(
   cmake make g++ pkg-config gzip dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  libxcb1-dev
 )
 test_packages=(
   xvfb xauth x11-utils xdotool imagemagick openbox qt6ct

@@ -3,7 +3,12 @@ manager (openbox) then allows: the main window a minimise and a close box,
 About, Logic and the story window a close box only; none can be maximised
 or resized, their smallest and largest sizes being their size. Read from
 the windows' _MOTIF_WM_HINTS, WM_NORMAL_HINTS and _NET_WM_ALLOWED_ACTIONS,
-as a window manager and a pager read them."""
+as a window manager and a pager read them.
+
+And which windows a taskbar shows: the main window and the Logic window,
+windows of their own (no WM_TRANSIENT_FOR), with no state that keeps them
+off it; not the About window, from the menu or alone at the end, nor the
+story window (_NET_WM_STATE_SKIP_TASKBAR). The side windows stay modal."""
 
 import sys
 
@@ -65,6 +70,23 @@ def check_hints(screen, program, title, buttons):
           f"allowed {sorted(allowed)}")
 
 
+def check_taskbar(screen, window_id, title, entry, owner=None):
+    """A taskbar shows the window (entry), or leaves it out. A window that
+    stands for an owner (WM_TRANSIENT_FOR) is left out by taskbars anyway, so
+    one with an entry has none; owner, when given, is the one it stands for."""
+    states = {screen.x.get_atom_name(atom)
+              for atom in screen.property(window_id, "_NET_WM_STATE") or []}
+    transient = screen.property(window_id, "WM_TRANSIENT_FOR")
+    assert ("_NET_WM_STATE_SKIP_TASKBAR" not in states) == entry, f"{title!r}: {sorted(states)}"
+    if entry:
+        assert transient is None, f"{title!r}: transient for {transient}"
+    if owner is not None:
+        assert transient == [owner], f"{title!r}: transient for {transient}, not {owner}"
+    print(f"{title[:24]!r}: {'a' if entry else 'no'} taskbar entry, {sorted(states)}, "
+          f"transient for {transient}")
+    return states
+
+
 def closes(app, window, button):
     tree.press(desktop.find_one(window, role="push button", name=button))
     desktop.wait_for(lambda: not tree.is_showing(window), 10, what=f"{window.name!r} to close")
@@ -94,23 +116,40 @@ def main(binary):
     try:
         app = program.accessible()
         window = tree.main_window(app)
+        main_id = program.window("The Amberdoor")
         check_hints(screen, program, "The Amberdoor", MINIMISE_AND_CLOSE)
+        check_taskbar(screen, main_id, "The Amberdoor", entry=True)
 
         press_to_open_a_modal_window(
             desktop.find_one(window, role="menu item", name="About Amberdoor"))
         about = tree.window_named(app, "About: Amberdoor.")
         check_hints(screen, program, "About: Amberdoor.", CLOSE_ONLY)
+        modal = check_taskbar(screen, program.window("About: Amberdoor."), "About: Amberdoor.",
+                              entry=False, owner=main_id)
+        assert "_NET_WM_STATE_MODAL" in modal, modal
         closes(app, about, "OK")
 
         press_to_open_a_modal_window(desktop.find_one(window, role="menu item", name="Logic"))
         logic = tree.window_named(app, LOGIC_NAME)
         check_hints(screen, program, LOGIC_TITLE, CLOSE_ONLY)
+        modal = check_taskbar(screen, program.window(LOGIC_TITLE), LOGIC_TITLE, entry=True)
+        assert "_NET_WM_STATE_MODAL" in modal, modal
         closes(app, logic, "DONE")
 
         story = open_story(app, window)
         check_hints(screen, program, STORY_TITLE, CLOSE_ONLY)
+        modal = check_taskbar(screen, program.window(STORY_TITLE), STORY_TITLE, entry=False,
+                              owner=main_id)
+        assert "_NET_WM_STATE_MODAL" in modal, modal
         closes(app, story, "Suggested Treatment: Click Here")
         assert program.process.poll() is None, "the program ended"
+
+        # Closing the main window leaves the About window alone, without an
+        # owner, for the two seconds before the program ends.
+        desktop.request_close(main_id)
+        check_taskbar(screen, program.window("About: Amberdoor.", timeout=2),
+                      "About: Amberdoor.", entry=False)
+        assert program.process.wait(timeout=5) == 0
     finally:
         program.stop()
         manager.terminate()

@@ -5,7 +5,23 @@
 #include "ui/platform/look/classic_look.h"
 #include "ui/platform/widgets/announcer.h"
 
+#include <QAction>
+#include <QEvent>
 #include <QTest>
+
+// Counts the texts the announcer tells: it shows anew for each.
+class ToldCount : public QObject
+{
+public:
+    int count = 0;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++count;
+        return false;
+    }
+};
 
 class LanguagesTest : public QObject
 {
@@ -20,6 +36,8 @@ private slots:
 
     void expansionShowsEverythingOnce_data();
     void expansionShowsEverythingOnce();
+    void onceExpandedCounterAndQuoteAreToldAgain_data();
+    void onceExpandedCounterAndQuoteAreToldAgain();
     void words_data();
     void words();
     void typedWordStaysUntilTheNextChoice();
@@ -72,7 +90,7 @@ void LanguagesTest::expansionShowsEverythingOnce()
     QTRY_COMPARE(announcer->accessibleName(), counterAndQuote);
     QVERIFY(announcer->isVisible());
 
-    // Once expanded, all three commands do nothing at all.
+    // Once expanded, none of the three commands changes the panel.
     f.c().list1->setCurrentIndex(3);
     f.c().lovelbl->setText("mine");
     f.showMore();
@@ -82,8 +100,44 @@ void LanguagesTest::expansionShowsEverythingOnce()
     QCOMPARE(f.c().list1->currentIndex(), 3);
     QCOMPARE(f.c().lovelbl->text(), QStringLiteral("mine"));
     QCOMPARE(f.c().client->height(), platform::twipsToPixels(form1::kFullClientHeight));
+}
+
+void LanguagesTest::onceExpandedCounterAndQuoteAreToldAgain_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Counter") << "mnucou";
+    QTest::newRow("Love Quote") << "mnuquo";
+}
+
+void LanguagesTest::onceExpandedCounterAndQuoteAreToldAgain()
+{
+    QFETCH(QString, command);
+    Form1Fixture f;
+    f.window->show();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    auto *announcer = f.window->findChild<platform::Announcer *>();
+    ToldCount told;
+    announcer->installEventFilter(&told);
+    f.showMore();
+    QTRY_COMPARE(told.count, 1);
+
+    const Form1Controls c = f.c();
+    QAction *asked = command == "mnucou" ? c.mnucou : c.mnuquo;
+    const QString expected =
+        command == "mnucou"
+            ? QStringLiteral("Amberdoor has been opened %1 time(s).").arg(c.lblcou->text())
+            : c.lblq->text() + u' ' + c.lblq1->text();
+    // Each time the user asks, the same words again.
+    for (int times = 1; times <= 2; ++times) {
+        asked->trigger();
+        QTRY_COMPARE(told.count, 1 + times);
+        QCOMPARE(announcer->accessibleName(), expected);
+    }
+    // MORE>>, disabled, tells nothing.
+    f.showMore();
     QTest::qWait(20);
-    QCOMPARE(announcer->accessibleName(), counterAndQuote);
+    QCOMPARE(told.count, 3);
 }
 
 void LanguagesTest::words_data()

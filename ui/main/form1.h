@@ -58,8 +58,8 @@ private slots:
     // Languages panel, menus and help.
     void Command3_Click();
     void List1_Click();
-    void mnucou_Click() { Command3_Click(); }
-    void mnuquo_Click() { Command3_Click(); }
+    void mnucou_Click();
+    void mnuquo_Click();
     void mnuhelp_Click();
 
     // The story, from any of its five doors.

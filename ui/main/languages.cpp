@@ -31,6 +31,16 @@ const std::array<Language, 8> kLanguages = {{
     {QStringLiteral("SWAHILI"), QStringLiteral("UPENDI")},
 }};
 
+QString counterLine(const Form1Controls &c)
+{
+    return QStringList{c.Label5->text(), c.lblcou->text(), c.Label3->text()}.join(u' ');
+}
+
+QString quoteLines(const Form1Controls &c)
+{
+    return c.lblq->text() + u' ' + c.lblq1->text();
+}
+
 } // namespace
 
 void Form1::Command3_Click()
@@ -47,10 +57,25 @@ void Form1::Command3_Click()
     List1_Click();
     // A screen reader hears what has appeared below, the counter and the
     // quote, in place of the first word.
-    const Form1Controls &c = m_controls;
-    m_announcer->announce(QStringList{c.Label5->text(), c.lblcou->text(), c.Label3->text(),
-                                      c.lblq->text(), c.lblq1->text()}
-                              .join(u' '));
+    m_announcer->announce(counterLine(m_controls) + u' ' + quoteLines(m_controls));
+}
+
+// Once the window has grown, the two commands have nothing more to show; a
+// screen reader hears again what the user asked for.
+void Form1::mnucou_Click()
+{
+    if (m_controls.Command3->isEnabled())
+        Command3_Click();
+    else
+        m_announcer->announce(counterLine(m_controls));
+}
+
+void Form1::mnuquo_Click()
+{
+    if (m_controls.Command3->isEnabled())
+        Command3_Click();
+    else
+        m_announcer->announce(quoteLines(m_controls));
 }
 
 void Form1::List1_Click()

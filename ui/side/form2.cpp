@@ -9,6 +9,7 @@
 #include "ui/platform/look/twips.h"
 #include "ui/platform/look/widget_colors.h"
 #include "ui/platform/widgets/reachable.h"
+#include "ui/platform/widgets/taskbar.h"
 #include "ui/platform/widgets/widget_kit.h"
 #include "ui/side/about_texts.h"
 
@@ -67,6 +68,7 @@ Form2::Form2(QWidget *owner)
     platform::setUpFixedWindow(this, QStringLiteral("About: Amberdoor."), assets::kHeart,
                                platform::TitleBarButtons::Close);
     platform::placeClientArea(this, kClientArea);
+    platform::keepOffTaskbar(this);
 
     namespace about = side::about;
     const Look boxed{.back = color::kWindow,

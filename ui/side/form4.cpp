@@ -23,8 +23,11 @@ Look wrapped(const QFont &font)
 
 } // namespace
 
+// A window of its own (Qt::Window), not a dialog: Qt then names no owner to
+// X11 (WM_TRANSIENT_FOR), for which taskbars leave a window out, and the
+// Logic window has its taskbar entry. It stays modal over the main window.
 Form4::Form4(QWidget *owner)
-    : QDialog(owner)
+    : QDialog(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("Form4"));
     setFont(defaultFont());

@@ -3,6 +3,7 @@
 #include "assets/assets.h"
 #include "ui/platform/look/widget_colors.h"
 #include "ui/platform/widgets/reachable.h"
+#include "ui/platform/widgets/taskbar.h"
 #include "ui/platform/widgets/widget_kit.h"
 #include "ui/story/story_text.h"
 
@@ -52,6 +53,7 @@ Form3::Form3(QWidget *owner)
     setFont(defaultFont());
     setBackColor(this, systemOrFixedColor(color::kBlack));
     setFixedSize(TwipsRect{0, 0, kClientWidth, kClientHeight}.pixels().size());
+    keepOffTaskbar(this);
 
     Look titleBand = storyLook(kTitlePink, makeFont(face::kRondalo, 15.75, Bold | Underline));
     titleBand.alignment = Qt::AlignHCenter;

@@ -1,0 +1,107 @@
+"""What a blind person hears from Orca, under a window manager, on asking the
+Options menu for the counter or the quote once MORE>> has already brought
+them into view: the window does not change, and the counter line or the
+quote is said again, once, each time it is asked for."""
+
+import subprocess
+import sys
+import tempfile
+import time
+
+import accessible_tree as tree
+import desktop
+from screen_reader import ScreenReader
+from test_keyboard import popup_showing
+from test_window_manager import Screen, start_window_manager
+
+
+def lower_frames_open(app, window, reader):
+    """MORE>> brings the counter and the quote into view; what that says
+    is done with before the menus are tried."""
+    more = desktop.find_one(window, role="push button", name="MORE>>")
+    tree.press(more)
+    desktop.wait_for(lambda: tree.pyatspi.STATE_ENABLED not in tree.states(more), 10,
+                     what="MORE>> to be pressed")
+    reader.wait_to_say("has been opened")
+    reader.wait_for_quiet()
+    counter = desktop.find_one(window, role="label", description="Number of times opened")
+    quote = desktop.find_one(window, role="panel", name="LOVE Quote")
+    lines = [quote.getChildAtIndex(index).name for index in range(2)]
+    return (f"notification Amberdoor has been opened {counter.name} time(s).",
+            "notification " + " ".join(lines))
+
+
+def options_menu(app, item):
+    """Opens the Options menu as a person does: Alt held down, then O. With
+    a screen reader listening, Qt hands it each key and takes the key back
+    only when it has answered; an Alt that comes back after the O has opened
+    the menu shuts the menu again as it is let go. So Alt goes down first and
+    O follows once Alt is through."""
+    for attempt in range(3):
+        subprocess.run(["xdotool", "keydown", "alt"], check=True)
+        time.sleep(0.3)
+        desktop.key("o")
+        subprocess.run(["xdotool", "keyup", "alt"], check=True)
+        try:
+            return desktop.wait_for(lambda: popup_showing(app, item), 5, what="the Options menu")
+        except AssertionError:
+            if attempt == 2:
+                raise
+            desktop.key("Escape")
+
+
+def asks_the_menu(app, reader, item, key, expected):
+    reader.set_mark()
+    options_menu(app, item)
+    desktop.key(key)
+    reader.wait_to_say(expected)
+    said = reader.wait_for_quiet()
+    heard = [text for text in said if text.startswith(expected)]
+    assert len(heard) == 1, f"Options > {item}: {expected!r} not said once: {said}"
+    # Said last: nothing said about the focus coming back cuts it off.
+    assert said[-1].startswith(expected), f"Options > {item}: not said last: {said}"
+    print(f"Options > {item}: {said}")
+
+
+def main(binary):
+    started = time.monotonic()
+    screen = Screen()
+    manager = start_window_manager(screen)
+    folder = tempfile.TemporaryDirectory(prefix="amberdoor-orca-")
+    reader = ScreenReader(folder.name)
+    program = desktop.Program(binary)
+    try:
+        main_id = program.window("The Amberdoor")
+        app = program.accessible()
+        window = tree.main_window(app)
+        desktop.focus(main_id)
+        tree.wait_for_focus(app, "push button", "Left half of the frame: knock to open")
+        desktop.key("space")
+        tree.wait_for_focus(app, "text", "Person #1")
+        counter_line, quote = lower_frames_open(app, window, reader)
+        height = window.queryComponent().getExtents(desktop.pyatspi.DESKTOP_COORDS).height
+        for item, key, expected in [("Counter", "c", counter_line),
+                                    ("Love Quote", "q", quote),
+                                    ("Counter", "c", counter_line)]:
+            asks_the_menu(app, reader, item, key, expected)
+        tree.wait_for_focus(app, "text", "Person #1")
+        assert window.queryComponent().getExtents(desktop.pyatspi.DESKTOP_COORDS).height \
+            == height, "the window changed its height"
+        assert program.process.poll() is None, "the program ended"
+    except Exception:
+        reader.stop()
+        with open(reader.debug_log, encoding="utf-8", errors="replace") as log:
+            print("Orca's debug log ends with:", *log.readlines()[-40:], sep="", flush=True)
+        raise
+    finally:
+        program.stop()
+        reader.stop()
+        manager.terminate()
+        manager.wait()
+        screen.close()
+        folder.cleanup()
+    print(f"done in {time.monotonic() - started:.1f} s")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
