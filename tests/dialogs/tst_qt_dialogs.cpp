@@ -1,6 +1,5 @@
 #include "ui/platform/dialogs/input_box.h"
 #include "ui/platform/dialogs/qt_dialogs.h"
-#include "ui/platform/widgets/announcer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -512,33 +511,32 @@ void QtDialogsTest::theLimitIsToldOnceInTheNoticesWords()
 {
     platform::QtDialogs dialogs;
     whenShown<platform::InputBox>([](platform::InputBox *box) {
-        QTRY_VERIFY(box->isActiveWindow());
         const int height = box->height();
         auto *field = box->findChild<QLineEdit *>();
-        auto *announcer = box->findChild<platform::Announcer *>();
-        QVERIFY(announcer);
-        Notes told(announcer, QEvent::Show, [announcer] { return announcer->accessibleName(); });
-        const QString notice = noticeIn(box)->text();
+        QLabel *notice = noticeIn(box);
+        // A screen reader speaks a notification each time it shows.
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(accessible->role(), QAccessible::Notification);
+        QCOMPARE(accessible->text(QAccessible::Name), notice->text());
+        Notes told(notice, QEvent::Show, [notice] { return notice->text(); });
 
         field->setText(QString(kLongest - 2, u'a'));
         act(field, "b");
-        QTest::qWait(20);
         QVERIFY(told.taken.isEmpty());
         act(field, "c");
-        QTRY_COMPARE(told.taken, QStringList{notice});
+        QCOMPARE(told.taken, QStringList{notice->text()});
         // Refused keys are not told again.
         QApplication::clipboard()->setText(QStringLiteral("pasted"));
         act(field, "d Emoji ^V");
-        QTest::qWait(20);
-        QCOMPARE(told.taken, QStringList{notice});
+        QCOMPARE(told.taken, QStringList{notice->text()});
 
         // Shorter, the line goes, and its room with it; at the limit again,
         // the line is told again.
         act(field, "BS");
-        QVERIFY(noticeIn(box)->isHidden());
+        QVERIFY(notice->isHidden());
         QTRY_COMPARE(box->height(), height);
         act(field, "e");
-        QTRY_COMPARE(told.taken, (QStringList{notice, notice}));
+        QCOMPARE(told.taken, (QStringList{notice->text(), notice->text()}));
         QTest::keyClick(field, Qt::Key_Escape);
     });
     QCOMPARE(dialogs.input(QStringLiteral("Enter your sweet name")), QString());

@@ -19,7 +19,7 @@ import time
 import accessible_tree as tree
 import desktop
 from screen_reader import ScreenReader
-from test_keyboard import STORY_ANSWERS, popup_showing
+from test_keyboard import STORY_ANSWERS
 from test_window_manager import Screen, start_window_manager
 
 OPENING = "Simply follow the instructions to make your wishes of summer love come true"
@@ -47,13 +47,15 @@ def answer_every_question(app, reader, run):
     reader.set_mark()
     desktop.key("Return")
     for prompt, answer in STORY_ANSWERS:
-        field = tree.wait_for_focus(app, "text", prompt)
+        # Only Orca's log is read meanwhile: questions asked of the program
+        # over the accessibility bus would keep it, and Orca, waiting.
         try:
-            said = reader.wait_to_say(prompt, timeout=5)
+            said = reader.wait_to_say(prompt, timeout=10)
             print(f"run {run}, {prompt!r}: {said}")
         except AssertionError as error:
             unsaid.append(f"run {run}: {error}")
             print(unsaid[-1])
+        field = tree.wait_for_focus(app, "text", prompt)
         tree.set_text(field, NEITHER if "'he' or a 'she'" in prompt else answer)
         reader.wait_for_quiet(0.3)
         reader.set_mark()
@@ -80,7 +82,7 @@ def limit_is_said(app, reader):
     reader.set_mark()
     desktop.type_text("b")
     reader.wait_to_say(LIMIT)
-    notice = desktop.find_one(box, role="label", name=LIMIT)
+    notice = desktop.find_one(box, role="notification", name=LIMIT)
     desktop.type_text("c")
     desktop.wait_for(lambda: tree.text_of(field).endswith("ab"), 5, what="the letter typed")
     said = reader.wait_for_quiet()
@@ -121,9 +123,8 @@ def main(binary, runs, busy_loops):
         desktop.key("space")
         tree.wait_for_focus(app, "text", "Person #1")
         reader.wait_for_quiet(0.3)
-        desktop.key_until("alt+o", lambda: popup_showing(app, "Zaroro ZareVuvur"),
-                          what="the Options menu", timeout=10)
-        desktop.key("z")
+        tree.press(desktop.find_one(tree.main_window(app), role="push button",
+                                    name="Heart: the summer love story"))
         unsaid = []
         for run in range(1, runs + 1):
             reader.wait_to_say(OPENING)

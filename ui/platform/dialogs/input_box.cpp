@@ -1,8 +1,9 @@
 #include "ui/platform/dialogs/input_box.h"
 
 #include "ui/platform/dialogs/dialogs.h"
-#include "ui/platform/widgets/announcer.h"
+#include "ui/platform/widgets/accessible_factory.h"
 
+#include <QAccessibleWidget>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QInputDevice>
@@ -46,6 +47,38 @@ private:
     std::function<void()> m_refused;
 };
 
+// The line under the field that tells of the limit. Assistive technology
+// sees a notification named by the line's words, which a screen reader
+// speaks each time the line shows.
+class LimitNotice final : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit LimitNotice(QWidget *parent);
+};
+
+class LimitNoticeAccessible final : public QAccessibleWidget
+{
+public:
+    explicit LimitNoticeAccessible(LimitNotice *notice)
+        : QAccessibleWidget(notice, QAccessible::Notification)
+    {
+    }
+};
+
+LimitNotice::LimitNotice(QWidget *parent)
+    : QLabel(parent)
+{
+    seeThrough<LimitNotice, LimitNoticeAccessible>();
+    setTextFormat(Qt::PlainText);
+    setText(QStringLiteral("The answer can be at most %1 characters long.")
+                .arg(QLocale(QLocale::English).toString(Dialogs::kLongestAnswer)));
+    setAccessibleName(text());
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    hide();
+}
+
 bool isKeyboardlessWayland()
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
@@ -56,31 +89,21 @@ bool isKeyboardlessWayland()
     });
 }
 
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    return label;
-}
-
 } // namespace
 
 InputBox::InputBox(const QString &prompt, QWidget *parent)
     : QDialog(parent)
 {
-    QLabel *question = plainLabel(prompt, this);
+    auto *question = new QLabel(this);
+    question->setTextFormat(Qt::PlainText);
+    question->setText(prompt);
+    question->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_field = new QLineEdit(this);
     m_field->setMaxLength(Dialogs::kLongestAnswer);
-    m_field->setValidator(new WholeCharacters([this] { showNotice(true); }, m_field));
     // The prompt names the field for assistive technology.
     question->setBuddy(m_field);
-    m_notice = plainLabel(QStringLiteral("The answer can be at most %1 characters long.")
-                              .arg(QLocale(QLocale::English).toString(Dialogs::kLongestAnswer)),
-                          this);
-    m_notice->hide();
-    m_announcer = new Announcer(this);
+    m_notice = new LimitNotice(this);
+    m_field->setValidator(new WholeCharacters([this] { m_notice->show(); }, m_field));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto *layout = new QVBoxLayout(this);
@@ -93,20 +116,20 @@ InputBox::InputBox(const QString &prompt, QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // What the field refuses, it refuses at the limit.
-    connect(m_field, &QLineEdit::inputRejected, this, [this] { showNotice(true); });
+    connect(m_field, &QLineEdit::inputRejected, m_notice, &QWidget::show);
     connect(m_field, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (text.size() < m_length)
-            showNotice(false);
+            m_notice->hide();
         else if (text.size() >= Dialogs::kLongestAnswer)
-            showNotice(true);
+            m_notice->show();
         m_length = text.size();
     });
 
     // Nothing has the focus until the box is the active window; Qt then
-    // gives it to the field. A control focused before would hear of it
-    // from QDialog while the box is not active yet, and a screen reader
-    // told of its caret then takes it for the focus without a word: the
-    // question would go unsaid.
+    // gives it to the field. A field focused before showing gets a focus-in
+    // of QDialog's own while the box is not active yet and tells assistive
+    // technology of its selection; a screen reader that took the field for
+    // the focus then said nothing when the box came up: no question.
     if (isKeyboardlessWayland()) {
         // Where the compositor offers no keyboard at all (a headless one),
         // Qt 6.4 crashes drawing the cursor of an empty text field: it asks
@@ -123,13 +146,6 @@ QString InputBox::answer() const
     return m_field->text();
 }
 
-void InputBox::showNotice(bool shown)
-{
-    if (shown != m_notice->isHidden())
-        return;
-    m_notice->setVisible(shown);
-    if (shown)
-        m_announcer->announce(m_notice->text());
-}
-
 } // namespace platform
+
+#include "input_box.moc"

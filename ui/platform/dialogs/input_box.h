@@ -7,15 +7,13 @@ class QLineEdit;
 
 namespace platform {
 
-class Announcer;
-
 // The input box: a prompt, a one-line field and OK and Cancel, laid out as
 // Qt's own input dialog lays them out. Enter answers OK, Escape Cancel.
 //
 // The field takes at most Dialogs::kLongestAnswer units and never half a
 // character. Once it is full, or refuses what was typed, a line under it
-// says so, and a screen reader says it once; the line goes when the answer
-// gets shorter again.
+// says so, and a screen reader speaks the line as it shows; the line goes
+// when the answer gets shorter again.
 class InputBox final : public QDialog
 {
     Q_OBJECT
@@ -26,11 +24,8 @@ public:
     QString answer() const;
 
 private:
-    void showNotice(bool shown);
-
     QLineEdit *m_field;
     QLabel *m_notice;
-    Announcer *m_announcer;
     qsizetype m_length = 0;
 };
 
