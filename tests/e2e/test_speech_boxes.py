@@ -75,7 +75,9 @@ def limit_is_said(app, reader):
     letter typed reaches the limit and the box says so, once, also when
     the next letter is refused; Backspace takes the line away, and an
     emoji, which would not fit whole, is refused whole and said to."""
-    field = tree.wait_for_focus(app, "text", STORY_ANSWERS[0][0])
+    prompt = STORY_ANSWERS[0][0]
+    reader.wait_to_say(prompt)
+    field = tree.wait_for_focus(app, "text", prompt)
     box = tree.window_of(field)
     tree.set_text(field, "a" * (LONGEST - 1))
     reader.wait_for_quiet()
@@ -84,10 +86,10 @@ def limit_is_said(app, reader):
     reader.wait_to_say(LIMIT)
     notice = desktop.find_one(box, role="notification", name=LIMIT)
     desktop.type_text("c")
-    desktop.wait_for(lambda: tree.text_of(field).endswith("ab"), 5, what="the letter typed")
+    desktop.wait_for(lambda: "c " in reader.since_mark(), 5, what="Orca to echo c")
     said = reader.wait_for_quiet()
     told = [text for text in said if LIMIT in text]
-    assert len(told) == 1, f"the limit is not said once: {said}"
+    assert told == [f"notification {LIMIT}"], f"the limit is not said once: {said}"
     assert tree.text_of(field) == "a" * (LONGEST - 2) + "ab", "the field took more"
     print(f"typed to the limit and past: {told}")
 
@@ -99,7 +101,7 @@ def limit_is_said(app, reader):
     reader.wait_to_say(LIMIT)
     said = reader.wait_for_quiet()
     kept = tree.text_of(field)
-    assert kept == "a" * (LONGEST - 2) + "a", f"the emoji was not refused whole: {kept[-3:]!r}"
+    assert kept == "a" * (LONGEST - 1), f"the emoji was not refused whole: {kept[-3:]!r}"
     assert [text for text in said if LIMIT in text] == told, said
     print(f"an emoji one short of the limit: {said}")
     desktop.key("Escape")
