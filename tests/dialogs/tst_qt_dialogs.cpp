@@ -1,8 +1,10 @@
+#include "ui/platform/dialogs/input_box.h"
 #include "ui/platform/dialogs/qt_dialogs.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
@@ -33,19 +35,28 @@ private slots:
     void markupInAMessageIsShownAsTyped();
     void inputReturnsTextExactlyAsTyped();
     void inputBoxLooksAsQtDrawsIt();
-    void inputCancelReturnsEmpty();
+    void keysAndButtonsAnswerTheInputBox_data();
+    void keysAndButtonsAnswerTheInputBox();
+    void theFieldTakesTheFocusOnlyInTheActiveBox();
     void longAnswerIsEditedAsInAPlainField_data();
     void longAnswerIsEditedAsInAPlainField();
+    void aCharacterThatWouldNotFitIsRefusedWhole_data();
+    void aCharacterThatWouldNotFitIsRefusedWhole();
+    void theLimitIsToldOnceInTheNoticesWords();
     void keysAreAnsweredPromptlyAtTheLimit();
 
 private:
-    // Runs the action on the modal box once it shows, then checks it ran.
+    // Runs the action on the modal box once it shows; a box that the
+    // action left open, as a failed check does, is cancelled.
     template <typename Box>
     static void whenShown(std::function<void(Box *)> action)
     {
         QTimer::singleShot(0, [action] {
             QTRY_VERIFY(qobject_cast<Box *>(QApplication::activeModalWidget()));
-            action(qobject_cast<Box *>(QApplication::activeModalWidget()));
+            auto *box = qobject_cast<Box *>(QApplication::activeModalWidget());
+            action(box);
+            if (box->isVisible())
+                box->reject();
         });
     }
 };
@@ -138,21 +149,61 @@ void QtDialogsTest::markupInAMessageIsShownAsTyped()
     dialogs.message(markup, {}, Icon::None, Buttons::Ok);
 }
 
+namespace {
+
+// What a widget makes of each event of one type that it gets, in order.
+class Notes final : public QObject
+{
+public:
+    Notes(QWidget *widget, QEvent::Type type, std::function<QString()> note)
+        : m_type(type)
+        , m_note(std::move(note))
+    {
+        widget->installEventFilter(this);
+    }
+
+    QStringList taken;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            taken << m_note();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<QString()> m_note;
+};
+
+QLabel *labelShowing(QWidget *box, const QString &text)
+{
+    const auto labels = box->findChildren<QLabel *>();
+    const auto found = std::find_if(labels.cbegin(), labels.cend(),
+                                    [&](QLabel *label) { return label->text() == text; });
+    return found == labels.cend() ? nullptr : *found;
+}
+
+} // namespace
+
 void QtDialogsTest::inputReturnsTextExactlyAsTyped()
 {
     platform::QtDialogs dialogs;
-    whenShown<QInputDialog>([](QInputDialog *box) {
+    whenShown<platform::InputBox>([](platform::InputBox *box) {
         QCOMPARE(box->windowTitle(), QStringLiteral("Amberdoor."));
-        QCOMPARE(box->labelText(), QStringLiteral("Enter your sweet name"));
+        QLabel *prompt = labelShowing(box, QStringLiteral("Enter your sweet name"));
+        QVERIFY(prompt && prompt->isVisible());
         auto *field = box->findChild<QLineEdit *>();
         QVERIFY(field);
+        QCOMPARE(prompt->buddy(), field);
         QVERIFY(field->text().isEmpty());
         QTest::keyClicks(field, QStringLiteral("  <b>Sam</b> "));
         QTest::keyClick(field, Qt::Key_Return);
     });
     QCOMPARE(dialogs.input("Enter your sweet name"), QStringLiteral("  <b>Sam</b> "));
 
-    whenShown<QInputDialog>([](QInputDialog *box) { box->accept(); });
+    whenShown<platform::InputBox>([](platform::InputBox *box) { box->accept(); });
     QCOMPARE(dialogs.input("Enter your sweet name"), QString());
 }
 
@@ -165,33 +216,76 @@ void QtDialogsTest::inputBoxLooksAsQtDrawsIt()
     plain.setLabelText(prompt);
     plain.findChild<QLabel *>()->setTextFormat(Qt::PlainText);
     const QSize plainSize = plain.sizeHint();
+    plain.resize(plainSize);
+    platform::InputBox own(prompt, nullptr);
+    own.resize(own.sizeHint());
+    QCOMPARE(own.grab().toImage(), plain.grab().toImage());
 
     platform::QtDialogs dialogs;
-    whenShown<QInputDialog>([&](QInputDialog *box) {
-        const auto labels = box->findChildren<QLabel *>();
-        const bool shownAsTyped = std::any_of(labels.cbegin(), labels.cend(), [&](QLabel *label) {
-            return label->text() == prompt && label->textFormat() == Qt::PlainText
-                && label->isVisible();
-        });
-        QVERIFY(shownAsTyped);
+    whenShown<platform::InputBox>([&](platform::InputBox *box) {
+        QLabel *shown = labelShowing(box, prompt);
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->textFormat(), Qt::PlainText);
         // The line that tells of the limit waits unseen, and takes no room.
-        QCOMPARE(box->sizeHint(), plainSize);
+        QCOMPARE(box->size(), plainSize);
         box->reject();
     });
     QCOMPARE(dialogs.input(prompt), QString());
 }
 
-void QtDialogsTest::inputCancelReturnsEmpty()
+void QtDialogsTest::keysAndButtonsAnswerTheInputBox_data()
 {
-    platform::QtDialogs dialogs;
-    whenShown<QInputDialog>([](QInputDialog *box) {
-        QTest::keyClicks(box->findChild<QLineEdit *>(), QStringLiteral("typed then cancelled"));
-        QTest::keyClick(box, Qt::Key_Escape);
-    });
-    QCOMPARE(dialogs.input("prompt"), QString());
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("Return") << "Return" << true;
+    QTest::newRow("Enter on the keypad") << "Enter" << true;
+    QTest::newRow("OK") << "OK" << true;
+    QTest::newRow("Escape") << "Escape" << false;
+    QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("the close box") << "close" << false;
+}
 
-    whenShown<QInputDialog>([](QInputDialog *box) { box->close(); });
-    QCOMPARE(dialogs.input("prompt"), QString());
+void QtDialogsTest::keysAndButtonsAnswerTheInputBox()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, answered);
+    const QString typed = QStringLiteral(" Ro ");
+    platform::QtDialogs dialogs;
+    whenShown<platform::InputBox>([&](platform::InputBox *box) {
+        auto *field = box->findChild<QLineEdit *>();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, typed);
+        auto *buttons = box->findChild<QDialogButtonBox *>();
+        if (way == QLatin1String("Return"))
+            QTest::keyClick(field, Qt::Key_Return);
+        else if (way == QLatin1String("Enter"))
+            QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        else if (way == QLatin1String("Escape"))
+            QTest::keyClick(field, Qt::Key_Escape);
+        else if (way == QLatin1String("OK"))
+            buttons->button(QDialogButtonBox::Ok)->click();
+        else if (way == QLatin1String("Cancel"))
+            buttons->button(QDialogButtonBox::Cancel)->click();
+        else
+            box->close();
+    });
+    QCOMPARE(dialogs.input("prompt"), answered ? typed : QString());
+}
+
+void QtDialogsTest::theFieldTakesTheFocusOnlyInTheActiveBox()
+{
+    // A screen reader that hears of the field before its box is active
+    // takes the field for the focus without a word: the question goes
+    // unsaid.
+    platform::InputBox box(QStringLiteral("Enter your sweet name"), nullptr);
+    auto *field = box.findChild<QLineEdit *>();
+    Notes focusIn(field, QEvent::FocusIn, [&box] {
+        return box.isActiveWindow() ? QStringLiteral("active") : QStringLiteral("inactive");
+    });
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QTRY_VERIFY(field->hasFocus());
+    QCOMPARE(focusIn.taken, QStringList{"active"});
 }
 
 namespace {
@@ -212,9 +306,10 @@ QString answerOfLength(qsizetype length)
 // Keys and actions given as a small script: "^" before a key holds Ctrl,
 // "S-" holds Shift; "Home", "End", "Left", "Right", "Del" and "BS" name
 // their keys; "Triple" clicks three times in the field, "SelectAll" is its
-// context menu's Select All, and "Set:N" sets a text of N characters
-// through assistive technology; "Nx" repeats what follows N times; anything
-// else is typed.
+// context menu's Select All, "Set:N" sets a text of N characters through
+// assistive technology, and "Emoji" types one character of two units in one
+// key press, as a keyboard sends it; "Nx" repeats what follows N times;
+// anything else is typed.
 void act(QLineEdit *field, const QString &script)
 {
     static const QHash<QString, Qt::Key> named = {
@@ -254,6 +349,9 @@ void act(QLineEdit *field, const QString &script)
                 });
                 QVERIFY(selectAll != entries.cend());
                 (*selectAll)->trigger();
+            } else if (action == QLatin1String("Emoji")) {
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown,
+                                    QStringLiteral("\U0001F600"), modifiers);
             } else if (action.startsWith(QLatin1String("Set:"))) {
                 QAccessible::queryAccessibleInterface(field)->setText(
                     QAccessible::Value, answerOfLength(action.mid(4).toInt()));
@@ -265,7 +363,7 @@ void act(QLineEdit *field, const QString &script)
 }
 
 // The line under the field that tells of the limit.
-QLabel *noticeIn(QInputDialog *box)
+QLabel *noticeIn(QWidget *box)
 {
     const auto labels = box->findChildren<QLabel *>();
     const auto notice = std::find_if(labels.cbegin(), labels.cend(), [](QLabel *label) {
@@ -307,7 +405,10 @@ void QtDialogsTest::longAnswerIsEditedAsInAPlainField_data()
     QTest::newRow("a letter typed over at the limit, after the field refused one")
         << kLongest << "^V x S-Left q" << kLongest << true;
     QTest::newRow("pasted twice, past the limit") << near << "^V ^V" << kLongest << true;
-    QTest::newRow("pasted past the limit, then undone") << near << "^V ^V ^Z" << near << true;
+    // The line goes once the answer is shorter again.
+    QTest::newRow("pasted past the limit, then undone") << near << "^V ^V ^Z" << near << false;
+    QTest::newRow("typed at the limit, then one deleted") << kLongest << "^V x BS"
+                                                          << kLongest - 1 << false;
     QTest::newRow("a paste longer than the limit") << kLongest + 1 << "^V" << -1 << true;
     QTest::newRow("set through assistive technology past the limit")
         << 0 << "Set:20000" << kLongest << true;
@@ -324,7 +425,7 @@ void QtDialogsTest::longAnswerIsEditedAsInAPlainField()
     platform::QtDialogs dialogs;
     QApplication::clipboard()->setText(answer);
     bool noticeShown = false;
-    whenShown<QInputDialog>([&](QInputDialog *box) {
+    whenShown<platform::InputBox>([&](platform::InputBox *box) {
         QLabel *line = noticeIn(box);
         QVERIFY(line);
         QCOMPARE(line->text(), QStringLiteral("The answer can be at most 10,000 characters long."));
@@ -356,6 +457,91 @@ void QtDialogsTest::longAnswerIsEditedAsInAPlainField()
     QCOMPARE(noticeShown, notice);
 }
 
+void QtDialogsTest::aCharacterThatWouldNotFitIsRefusedWhole_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("notice");
+
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString full = QString(kLongest - 1, u'a');
+    QTest::newRow("an emoji typed one short of the limit") << full << "" << "Emoji" << full
+                                                            << true;
+    QTest::newRow("an emoji typed at the start, one short") << full << "" << "Home Emoji" << full
+                                                             << true;
+    QTest::newRow("an emoji typed two short of the limit")
+        << full.left(kLongest - 2) << "" << "Emoji" << full.left(kLongest - 2) + emoji << true;
+    QTest::newRow("a paste whose emoji would not fit, three short")
+        << full.left(kLongest - 3) << "bc" + emoji << "^V" << full.left(kLongest - 3) + "bc"
+        << true;
+    QTest::newRow("set through assistive technology, the limit inside an emoji")
+        << full + emoji + "b" << "" << "" << full << true;
+    QTest::newRow("an emoji typed after one was refused, into room for it")
+        << full << "" << "Emoji BS Emoji" << full.left(kLongest - 2) + emoji << true;
+}
+
+void QtDialogsTest::aCharacterThatWouldNotFitIsRefusedWhole()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, pasted);
+    QFETCH(QString, keys);
+    QFETCH(QString, answer);
+    QFETCH(bool, notice);
+
+    platform::QtDialogs dialogs;
+    QApplication::clipboard()->setText(pasted);
+    bool noticeShown = false;
+    whenShown<platform::InputBox>([&](platform::InputBox *box) {
+        auto *field = box->findChild<QLineEdit *>();
+        QAccessible::queryAccessibleInterface(field)->setText(QAccessible::Value, set);
+        act(field, keys);
+        noticeShown = noticeIn(box)->isVisible();
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    const QString returned = dialogs.input(QStringLiteral("Enter the place you love the most."));
+    QVERIFY(returned.isValidUtf16());
+    QCOMPARE(returned.size(), answer.size());
+    QVERIFY(returned == answer);
+    QCOMPARE(noticeShown, notice);
+}
+
+void QtDialogsTest::theLimitIsToldOnceInTheNoticesWords()
+{
+    platform::QtDialogs dialogs;
+    whenShown<platform::InputBox>([](platform::InputBox *box) {
+        const int height = box->height();
+        auto *field = box->findChild<QLineEdit *>();
+        QLabel *notice = noticeIn(box);
+        // A screen reader speaks a notification each time it shows.
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(accessible->role(), QAccessible::Notification);
+        QCOMPARE(accessible->text(QAccessible::Name), notice->text());
+        Notes told(notice, QEvent::Show, [notice] { return notice->text(); });
+
+        field->setText(QString(kLongest - 2, u'a'));
+        act(field, "b");
+        QVERIFY(told.taken.isEmpty());
+        act(field, "c");
+        QCOMPARE(told.taken, QStringList{notice->text()});
+        // Refused keys are not told again.
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        act(field, "d Emoji ^V");
+        QCOMPARE(told.taken, QStringList{notice->text()});
+
+        // Shorter, the line goes, and its room with it; at the limit again,
+        // the line is told again.
+        act(field, "BS");
+        QVERIFY(notice->isHidden());
+        QTRY_COMPARE(box->height(), height);
+        act(field, "e");
+        QCOMPARE(told.taken, (QStringList{notice->text(), notice->text()}));
+        QTest::keyClick(field, Qt::Key_Escape);
+    });
+    QCOMPARE(dialogs.input(QStringLiteral("Enter your sweet name")), QString());
+}
+
 void QtDialogsTest::keysAreAnsweredPromptlyAtTheLimit()
 {
     // Words in four scripts and pictographs, which take the longest to lay
@@ -368,7 +554,7 @@ void QtDialogsTest::keysAreAnsweredPromptlyAtTheLimit()
     platform::QtDialogs dialogs;
     QApplication::clipboard()->setText(answer);
     QList<qint64> tookMs;
-    whenShown<QInputDialog>([&tookMs, &answer](QInputDialog *box) {
+    whenShown<platform::InputBox>([&tookMs, &answer](platform::InputBox *box) {
         auto *field = box->findChild<QLineEdit *>();
         // The fonts of the answer's scripts load when first drawn, for an
         // answer of any length.

@@ -48,9 +48,9 @@ void LayersTest::includesPointOnlyDown_data()
     QTest::newRow("assets") << "assets" << QStringList{};
     QTest::newRow("app") << "app" << QStringList{};
     QTest::newRow("time") << time << QStringList{};
-    QTest::newRow("dialogs") << dialogs << QStringList{};
     QTest::newRow("look") << look << QStringList{};
     QTest::newRow("widgets") << widgets << QStringList{look, "assets"};
+    QTest::newRow("dialogs") << dialogs << QStringList{look, widgets, "assets"};
     QTest::newRow("story") << "ui/story" << QStringList{dialogs, look, widgets, "assets"};
     QTest::newRow("side") << "ui/side" << QStringList{time, look, widgets, "assets"};
     QTest::newRow("main window")

@@ -1,6 +1,7 @@
 #include "assets/assets.h"
 #include "settings/settings_store.h"
 #include "ui/main/form1.h"
+#include "ui/platform/dialogs/input_box.h"
 #include "ui/platform/dialogs/qt_dialogs.h"
 #include "ui/platform/look/classic_look.h"
 
@@ -9,7 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QInputDialog>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMap>
 #include <QMenu>
@@ -150,10 +151,11 @@ Sizes measureBoxes()
     // a user would.
     int inputs = 0;
     BoxAnswerer storyAnswerer([&sizes, &inputs](QDialog *box, int) {
-        if (auto *input = qobject_cast<QInputDialog *>(box)) {
+        if (qobject_cast<platform::InputBox *>(box)) {
             ++inputs;
             sizes.insert(QStringLiteral("input box %1").arg(inputs), box->size());
-            input->setTextValue(inputs == 4 ? QStringLiteral("she") : QStringLiteral("Ro"));
+            box->findChild<QLineEdit *>()->setText(inputs == 4 ? QStringLiteral("she")
+                                                               : QStringLiteral("Ro"));
         } else if (inputs == 0) {
             sizes.insert(QStringLiteral("story's opening box"), box->size());
         }

@@ -2,6 +2,7 @@
 #include "form1_fixture.h"
 
 #include "assets/assets.h"
+#include "ui/platform/dialogs/input_box.h"
 #include "ui/platform/look/classic_look.h"
 #include "ui/platform/widgets/label.h"
 #include "ui/platform/widgets/picture_box.h"
@@ -14,7 +15,6 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDialog>
-#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -60,7 +60,7 @@ std::unique_ptr<QWidget> modalOver(QWidget *owner, const QString &kind)
         modal = std::make_unique<QMessageBox>(QMessageBox::Question, "HELP", "help",
                                               QMessageBox::Ok, owner);
     else if (kind == "input box")
-        modal = std::make_unique<QInputDialog>(owner);
+        modal = std::make_unique<platform::InputBox>(QStringLiteral("prompt"), owner);
     else if (kind == "story window")
         modal = std::make_unique<Form3>(owner);
     else if (kind == "Logic window")

@@ -29,7 +29,8 @@ public:
 
     // Asks for one line of text. Returns it exactly as typed; Cancel or
     // closing the box returns the empty text. The field refuses what goes
-    // past kLongestAnswer, and the box says so.
+    // past kLongestAnswer, a character of two units whole, and the box says
+    // so, to a screen reader too.
     virtual QString input(const QString &prompt) = 0;
 };
 

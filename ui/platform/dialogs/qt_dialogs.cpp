@@ -1,17 +1,10 @@
 #include "ui/platform/dialogs/qt_dialogs.h"
 
-#include <QApplication>
-#include <QBoxLayout>
-#include <QDialogButtonBox>
-#include <QInputDevice>
-#include <QInputDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
-#include <QMessageBox>
-#include <QPushButton>
+#include "ui/platform/dialogs/input_box.h"
 
-#include <algorithm>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 
 namespace platform {
 namespace {
@@ -42,16 +35,6 @@ QString iconName(Dialogs::Icon icon)
         break;
     }
     return {};
-}
-
-bool isKeyboardlessWayland()
-{
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return false;
-    const QList<const QInputDevice *> devices = QInputDevice::devices();
-    return std::none_of(devices.begin(), devices.end(), [](const QInputDevice *device) {
-        return device->type() == QInputDevice::DeviceType::Keyboard;
-    });
 }
 
 } // namespace
@@ -93,40 +76,9 @@ Dialogs::Answer QtDialogs::message(const QString &text, const QString &title, Ic
 
 QString QtDialogs::input(const QString &prompt)
 {
-    QInputDialog box(parentForBox());
+    InputBox box(prompt, parentForBox());
     box.setWindowTitle(kApplicationTitle);
-    box.setInputMode(QInputDialog::TextInput);
-    box.setLabelText(prompt);
-    box.findChild<QLabel *>()->setTextFormat(Qt::PlainText);
-
-    auto *field = box.findChild<QLineEdit *>();
-    field->setMaxLength(kLongestAnswer);
-    // Shown under the field once the answer is as long as it can be: the
-    // field refuses more from then on (Qt's inputRejected), and cuts a text
-    // that assistive technology sets there without a signal.
-    auto *notice = new QLabel(QStringLiteral("The answer can be at most %1 characters long.")
-                                  .arg(QLocale(QLocale::English).toString(kLongestAnswer)),
-                              &box);
-    notice->setTextFormat(Qt::PlainText);
-    notice->hide();
-    box.adjustSize(); // Qt lays the box out first here: prompt, field, buttons.
-    qobject_cast<QBoxLayout *>(box.layout())->insertWidget(2, notice);
-    QObject::connect(field, &QLineEdit::textChanged, notice, [notice](const QString &text) {
-        if (text.size() >= kLongestAnswer)
-            notice->show();
-    });
-
-    if (isKeyboardlessWayland()) {
-        // Where the compositor offers no keyboard at all (a headless one),
-        // Qt 6.4 crashes drawing the cursor of an empty text field: it asks
-        // its Wayland input method, which has no keyboard to serve, which way
-        // to write. Nobody could type there anyway; the field hands the
-        // focus to OK, and the answer still goes in through assistive
-        // technology.
-        field->setFocusProxy(box.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
-    }
-
-    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    return box.exec() == QDialog::Accepted ? box.answer() : QString();
 }
 
 } // namespace platform
