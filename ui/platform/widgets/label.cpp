@@ -60,7 +60,7 @@ void Label::fitToText()
     m_fitWhenShown = false;
     if (!m_autoSize)
         return;
-    if (!isVisibleTo(window())) {
+    if (!isWindow() && !isVisibleTo(window())) {
         m_fitWhenShown = true;
         return;
     }
