@@ -117,3 +117,23 @@ class ScreenReader:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+
+
+def alt_menu(letter, is_open, what):
+    """Opens a menu by Alt and its letter as a person does: Alt held down,
+    then the letter. With a screen reader listening, Qt hands it each key and
+    takes the key back only when it has answered; an Alt that comes back
+    after the letter has opened the menu shuts the menu again as it is let
+    go. So Alt goes down first and the letter follows once Alt is through;
+    a menu that did not open is closed and asked for again."""
+    for attempt in range(3):
+        subprocess.run(["xdotool", "keydown", "alt"], check=True)
+        time.sleep(0.3)
+        desktop.key(letter)
+        subprocess.run(["xdotool", "keyup", "alt"], check=True)
+        try:
+            return desktop.wait_for(is_open, 10, what=what)
+        except AssertionError:
+            if attempt == 2:
+                raise
+            desktop.key("Escape")

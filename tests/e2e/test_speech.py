@@ -15,7 +15,7 @@ import time
 
 import accessible_tree as tree
 import desktop
-from screen_reader import ScreenReader
+from screen_reader import ScreenReader, alt_menu
 from test_keyboard import STORY_ANSWERS, popup_showing
 from test_window_manager import Screen, start_window_manager
 
@@ -110,15 +110,11 @@ def menus_from_the_second_box(s):
     s.names("Kamiv", "")
     options = [node for node in desktop.find(s.window, role="menu item", name="Options")
                if node.parent.getRoleName() == "menu bar"][0]
-    # The first Alt key that Orca hears may be lost on its way to the
-    # program, as in the keyboard check. A menu that is slow to open, as
-    # under the sanitizers beside other checks, is waited for rather than
-    # closed again by the next press.
     for way, item, opens in [
-            ("Alt+H", "About Amberdoor", lambda item: desktop.key_until(
-                "alt+h", lambda: popup_showing(s.app, item), what=item, timeout=10)),
-            ("Alt+O", "Love Quote", lambda item: desktop.key_until(
-                "alt+o", lambda: popup_showing(s.app, item), what=item, timeout=10)),
+            ("Alt+H", "About Amberdoor", lambda item: alt_menu(
+                "h", lambda: popup_showing(s.app, item), item)),
+            ("Alt+O", "Love Quote", lambda item: alt_menu(
+                "o", lambda: popup_showing(s.app, item), item)),
             ("a click on Options", "Love Quote", lambda item: desktop.click(options))]:
         s.reader.set_mark()
         opens(item)
@@ -236,8 +232,7 @@ def counter_and_quote_appear(s):
     s.reader.set_mark()
     # The menu must be open before C is pressed: Orca echoes Alt before
     # a slow machine has opened it.
-    desktop.key_until("alt+o", lambda: popup_showing(s.app, "Counter"), what="the Options menu",
-                      timeout=10)
+    alt_menu("o", lambda: popup_showing(s.app, "Counter"), "the Options menu")
     desktop.key("c")
     said = s.reader.wait_to_say(expected)
     said = s.reader.wait_for_quiet()
@@ -267,8 +262,7 @@ def languages_by_key(s):
 
 
 def about_texts(s):
-    desktop.key_until("alt+h", lambda: popup_showing(s.app, "About Amberdoor"),
-                      what="the Help menu")
+    alt_menu("h", lambda: popup_showing(s.app, "About Amberdoor"), "the Help menu")
     s.reader.set_mark()
     desktop.key("a")
     said = s.reader.wait_to_say("OK push button.")

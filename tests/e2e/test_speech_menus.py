@@ -3,14 +3,13 @@ Options menu for the counter or the quote once MORE>> has already brought
 them into view: the window does not change, and the counter line or the
 quote is said again, once, each time it is asked for."""
 
-import subprocess
 import sys
 import tempfile
 import time
 
 import accessible_tree as tree
 import desktop
-from screen_reader import ScreenReader
+from screen_reader import ScreenReader, alt_menu
 from test_keyboard import popup_showing
 from test_window_manager import Screen, start_window_manager
 
@@ -31,28 +30,9 @@ def lower_frames_open(app, window, reader):
             "notification " + " ".join(lines))
 
 
-def options_menu(app, item):
-    """Opens the Options menu as a person does: Alt held down, then O. With
-    a screen reader listening, Qt hands it each key and takes the key back
-    only when it has answered; an Alt that comes back after the O has opened
-    the menu shuts the menu again as it is let go. So Alt goes down first and
-    O follows once Alt is through."""
-    for attempt in range(3):
-        subprocess.run(["xdotool", "keydown", "alt"], check=True)
-        time.sleep(0.3)
-        desktop.key("o")
-        subprocess.run(["xdotool", "keyup", "alt"], check=True)
-        try:
-            return desktop.wait_for(lambda: popup_showing(app, item), 5, what="the Options menu")
-        except AssertionError:
-            if attempt == 2:
-                raise
-            desktop.key("Escape")
-
-
 def asks_the_menu(app, reader, item, key, expected):
     reader.set_mark()
-    options_menu(app, item)
+    alt_menu("o", lambda: popup_showing(app, item), "the Options menu")
     desktop.key(key)
     reader.wait_to_say(expected)
     said = reader.wait_for_quiet()
