@@ -81,6 +81,7 @@ QString answer(const QString &text, int start, int end)
 // has no character of its own.
 QString expected(const QStringList &items, bool characters, int offset, int step)
 {
+    const int length = int(items.join(QString()).size());
     qsizetype at = 0;
     int start = 0;
     while (at < items.size() && offset >= start + items[at].size())
@@ -91,7 +92,7 @@ QString expected(const QStringList &items, bool characters, int offset, int step
     if (wanted < 0)
         return answer({}, 0, 0);
     if (wanted >= items.size())
-        return answer({}, int(items.join(QString()).size()), int(items.join(QString()).size()));
+        return answer({}, length, length);
     if (step == -1)
         start -= int(items[wanted].size());
     if (step == 1)
