@@ -5,6 +5,7 @@
 #include "ui/main/form1.h"
 #include "ui/platform/look/classic_look.h"
 #include "ui/platform/dialogs/qt_dialogs.h"
+#include "ui/platform/widgets/line_edit_accessible.h"
 #include "assets/rendered_picture.h"
 #include "settings/settings_store.h"
 #include "ui/side/exit_sequence.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     app::holdPlatformMessages();
     QApplication app(argc, argv);
     app::releasePlatformMessages();
+    platform::readLineEditsThroughOwnText();
     QApplication::setApplicationName(QString::fromLatin1(app::kName));
     QApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
     QApplication::setOrganizationName(QString::fromLatin1(app::kName));
