@@ -12,7 +12,6 @@ def closes_through_the_about_window(binary):
     program = desktop.Program(binary)
     try:
         main_window = program.window("The Amberdoor")
-        time.sleep(0.5)
         desktop.request_close(main_window)
         closed_at = time.monotonic()
         try:

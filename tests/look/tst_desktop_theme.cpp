@@ -1,3 +1,5 @@
+#include "form1_fixture.h"
+
 #include "assets/assets.h"
 #include "settings/settings_store.h"
 #include "ui/main/form1.h"
@@ -103,7 +105,7 @@ void settle()
         QTest::qWait(10);
 }
 
-// The boxes a user meets, opened through the windows' own handlers.
+// The boxes a user meets, opened through the windows' menus and buttons.
 Sizes measureBoxes()
 {
     Sizes sizes;
@@ -136,16 +138,17 @@ Sizes measureBoxes()
         return {};
     settle();
 
-    const auto openOne = [&](const QString &name, const char *handler) {
+    const Form1Controls c = form1Controls(window);
+    const auto openOne = [&](const QString &name, const std::function<void()> &action) {
         BoxAnswerer answerer([&sizes, &name](QDialog *box, int) {
             sizes.insert(name, box->size());
             box->accept();
         });
-        answerer.during([&] { QMetaObject::invokeMethod(&window, handler); });
+        answerer.during(action);
     };
-    openOne(QStringLiteral("Help box"), "mnuhelp_Click");
+    openOne(QStringLiteral("Help box"), [&] { c.mnuhelp->trigger(); });
     // CALCULATE with both names empty.
-    openOne(QStringLiteral("Error box"), "Command1_Click");
+    openOne(QStringLiteral("Error box"), [&] { c.Command1->click(); });
 
     // The story's opening message, then its seven input boxes, answered as
     // a user would.
@@ -161,7 +164,7 @@ Sizes measureBoxes()
         }
         box->accept();
     });
-    storyAnswerer.during([&] { QMetaObject::invokeMethod(&window, "mnustory_Click"); });
+    storyAnswerer.during([&] { c.mnustory->trigger(); });
     for (QWidget *shown : QApplication::topLevelWidgets()) {
         if (shown != &window && shown->isVisible())
             shown->close();

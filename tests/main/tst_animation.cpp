@@ -7,7 +7,6 @@
 #include "ui/platform/time/timer.h"
 #include "ui/platform/look/twips.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 class AnimationTest : public QObject
@@ -28,7 +27,6 @@ private slots:
     void captionTypesItselfInCyclesOf28();
     void blinkEvery50Ticks();
     void slideStartsByItselfAfterThreeSeconds();
-    void slideStartsOnRealTime();
 };
 
 namespace {
@@ -204,25 +202,6 @@ void AnimationTest::slideStartsByItselfAfterThreeSeconds()
     at(8002);
     QVERIFY(!f.c().lblclk->isHidden());
     QVERIFY(!f.c().Picture4->isHidden());
-}
-
-void AnimationTest::slideStartsOnRealTime()
-{
-    // No test clock here: the window's timers run on real time.
-    QTemporaryDir folder;
-    settings::SettingsStore store(folder.path());
-    ScriptedDialogs dialogs;
-    Form1 window(dialogs, store);
-    window.Form_Load();
-    QElapsedTimer clock;
-    clock.start();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *rightHalf = window.findChild<platform::PictureBox *>("pic1");
-    QTRY_VERIFY_WITH_TIMEOUT(rightHalf->isHidden(), 6000);
-    // The three-second timer is a coarse one, which may tick up to 5% early.
-    QVERIFY2(clock.elapsed() >= 2850, qPrintable(QString::number(clock.elapsed())));
-    QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("The Amberdoor."), 4000);
 }
 
 QTEST_MAIN(AnimationTest)

@@ -283,8 +283,10 @@ void DoorsTest::nothingBehindAModalWindowRuns()
         QVERIFY2(pressAsAScreenReader(door, menu), qPrintable(door->objectName()));
     // A button clicks a moment after it shows itself pressed; a picture box
     // once the request is done.
-    QTRY_VERIFY(calculateClicked.count() == 1 && moreClicked.count() == 1
-                && heartClicked.count() == 1);
+    for (QSignalSpy *clicked : {&calculateClicked, &moreClicked, &heartClicked}) {
+        QVERIFY(!clicked->isEmpty() || clicked->wait());
+        QCOMPARE(clicked->count(), 1);
+    }
 
     QCOMPARE(f.dialogs.log(), QStringList());
     QCOMPARE(opened, QStringList());
@@ -295,7 +297,8 @@ void DoorsTest::nothingBehindAModalWindowRuns()
     // Once it has gone, the same press calculates.
     over->hide();
     QVERIFY(pressAsAScreenReader(c.Command1));
-    QTRY_COMPARE(f.dialogs.shown().size(), 1);
+    QVERIFY(calculateClicked.wait());
+    QCOMPARE(f.dialogs.shown().size(), 1);
     QCOMPARE(f.shown(), QStringLiteral("00%"));
 }
 

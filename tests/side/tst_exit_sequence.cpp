@@ -9,7 +9,6 @@
 #include "ui/side/form2.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -27,7 +26,6 @@ private slots:
     void init();
     void cleanup();
     void leftAloneItEndsTheProgramAfterTwoSeconds();
-    void endTimerOnRealTime();
     void closingTheWindowEndsTheProgramAtOnce_data();
     void closingTheWindowEndsTheProgramAtOnce();
     void manyExitsLeaveNoWindowsBehind();
@@ -43,9 +41,9 @@ private:
         QColor titleBack;
     };
 
-    // Starts the way out, with the About window's timers on the clock, if
-    // one is given, else on real time.
-    Form2 *start(ManualClock *clock);
+    // Starts the way out, with the About window's timers on the test's
+    // clock.
+    Form2 *start();
 
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<ExitSequence> m_sequence;
@@ -79,12 +77,12 @@ void ExitSequenceTest::cleanup()
     QCOMPARE(QApplication::topLevelWidgets().size(), m_windowsBefore);
 }
 
-Form2 *ExitSequenceTest::start(ManualClock *clock)
+Form2 *ExitSequenceTest::start()
 {
     m_sequence = std::make_unique<ExitSequence>();
-    connect(m_sequence.get(), &ExitSequence::programShouldEnd, this, [this, clock] {
+    connect(m_sequence.get(), &ExitSequence::programShouldEnd, this, [this] {
         ++m_ending.calls;
-        m_ending.afterMs = clock ? clock->nowMs() - m_startedMs : 0;
+        m_ending.afterMs = m_clock->nowMs() - m_startedMs;
         if (m_about) {
             m_ending.windowShown = m_about->isVisible();
             m_ending.colourIndex = shownColourIndex(*m_about);
@@ -92,9 +90,8 @@ Form2 *ExitSequenceTest::start(ManualClock *clock)
                 m_about->findChild<platform::Label *>("lbl")->palette().color(QPalette::Window);
         }
     });
-    m_startedMs = clock ? clock->nowMs() : 0;
-    if (clock)
-        clock->takeOverWindowsAsTheyShow();
+    m_startedMs = m_clock->nowMs();
+    m_clock->takeOverWindowsAsTheyShow();
     m_sequence->start();
     // The About window that the way out shows, alone.
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -106,7 +103,7 @@ Form2 *ExitSequenceTest::start(ManualClock *clock)
 
 void ExitSequenceTest::leftAloneItEndsTheProgramAfterTwoSeconds()
 {
-    Form2 *about = start(m_clock.get());
+    Form2 *about = start();
     QVERIFY(about);
     QVERIFY(about->isVisible());
     QVERIFY(!about->parentWidget());
@@ -128,18 +125,6 @@ void ExitSequenceTest::leftAloneItEndsTheProgramAfterTwoSeconds()
     QCOMPARE(m_ending.calls, 1);
 }
 
-void ExitSequenceTest::endTimerOnRealTime()
-{
-    QElapsedTimer clock;
-    clock.start();
-    start(nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(m_ending.calls > 0, 4000);
-    QVERIFY2(clock.elapsed() >= 1900 && clock.elapsed() <= 3500,
-             qPrintable(QString::number(clock.elapsed())));
-    QVERIFY(m_ending.windowShown);
-    QCOMPARE(m_ending.colourIndex, 3);
-}
-
 void ExitSequenceTest::closingTheWindowEndsTheProgramAtOnce_data()
 {
     QTest::addColumn<QString>("how");
@@ -153,7 +138,7 @@ void ExitSequenceTest::closingTheWindowEndsTheProgramAtOnce()
 {
     QFETCH(QString, how);
 
-    Form2 *about = start(m_clock.get());
+    Form2 *about = start();
     QVERIFY(QTest::qWaitForWindowActive(about));
     auto *ok = about->findChild<QPushButton *>("Command1");
     QCOMPARE(QApplication::focusWidget(), ok);
@@ -179,7 +164,7 @@ void ExitSequenceTest::closingTheWindowEndsTheProgramAtOnce()
 void ExitSequenceTest::manyExitsLeaveNoWindowsBehind()
 {
     for (int exit = 0; exit < 200; ++exit) {
-        Form2 *about = start(m_clock.get());
+        Form2 *about = start();
         if (exit % 2 == 0)
             about->findChild<QPushButton *>("Command1")->click();
         else

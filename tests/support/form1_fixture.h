@@ -7,6 +7,7 @@
 #include "ui/platform/time/timer.h"
 #include "ui/platform/widgets/label.h"
 #include "ui/platform/widgets/picture_box.h"
+#include "ui/story/story_wizard.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,12 +19,13 @@
 // The main window's controls, as the window holds them.
 Form1Controls form1Controls(const Form1 &window);
 
-// Fills in the names and calculates, as the story and Logic windows ask the
-// main window to, through the slot they are connected to.
+// Fills in the names and calculates, as the story window's treatment asks
+// the main window to: through the story wizard's signal.
 inline void refocus(Form1 &window, const QString &name2, const QString &name3)
 {
-    QVERIFY(QMetaObject::invokeMethod(&window, "refocus", Q_ARG(QString, name2),
-                                      Q_ARG(QString, name3)));
+    auto *story = window.findChild<StoryWizard *>();
+    QVERIFY(story);
+    emit story->calculationRequested(name2, name3);
 }
 
 // A main window with scripted boxes, a settings store of its own in a
