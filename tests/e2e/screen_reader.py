@@ -2,12 +2,16 @@
 check's own session bus with no speech server: what it would say goes to a
 log, one line per utterance, and the checks read it back."""
 
+import contextlib
 import os
 import re
 import subprocess
+import tempfile
 import time
 
+import accessible_tree as tree
 import desktop
+from test_window_manager import Screen, start_window_manager
 
 # Orca's own start-up script, run as it is except for two things: it does
 # not look for other Orca processes of the same user (that search sees every
@@ -137,3 +141,40 @@ def alt_menu(letter, is_open, what):
             if attempt == 2:
                 raise
             desktop.key("Escape")
+
+
+@contextlib.contextmanager
+def program_heard(binary):
+    """The program on a screen of its own under a window manager, with Orca
+    listening: yields the program, its accessible application and Orca once
+    the frame has been knocked open and the focus is in Person #1. The
+    program must still run at the end; on a failure the end of Orca's debug
+    log is printed."""
+    started = time.monotonic()
+    screen = Screen()
+    manager = start_window_manager(screen)
+    folder = tempfile.TemporaryDirectory(prefix="amberdoor-orca-")
+    reader = ScreenReader(folder.name)
+    program = desktop.Program(binary)
+    try:
+        main_id = program.window("The Amberdoor")
+        app = program.accessible()
+        desktop.focus(main_id)
+        tree.wait_for_focus(app, "push button", "Left half of the frame: knock to open")
+        desktop.key("space")
+        tree.wait_for_focus(app, "text", "Person #1")
+        yield program, app, reader
+        assert program.process.poll() is None, "the program ended"
+    except Exception:
+        reader.stop()
+        with open(reader.debug_log, encoding="utf-8", errors="replace") as log:
+            print("Orca's debug log ends with:", *log.readlines()[-40:], sep="", flush=True)
+        raise
+    finally:
+        program.stop()
+        reader.stop()
+        manager.terminate()
+        manager.wait()
+        screen.close()
+        folder.cleanup()
+    print(f"done in {time.monotonic() - started:.1f} s")

@@ -13,14 +13,11 @@ default) spin beside them all the while."""
 import os
 import subprocess
 import sys
-import tempfile
-import time
 
 import accessible_tree as tree
 import desktop
-from screen_reader import ScreenReader
+from screen_reader import program_heard
 from test_keyboard import STORY_ANSWERS
-from test_window_manager import Screen, start_window_manager
 
 OPENING = "Simply follow the instructions to make your wishes of summer love come true"
 INTERRUPTED = "Zaroro ZareVuvur Interruped!!!"
@@ -110,58 +107,34 @@ def limit_is_said(app, reader):
 
 
 def main(binary, runs, busy_loops):
-    started = time.monotonic()
-    screen = Screen()
-    manager = start_window_manager(screen)
-    folder = tempfile.TemporaryDirectory(prefix="amberdoor-orca-")
-    reader = ScreenReader(folder.name)
-    program = desktop.Program(binary)
     loops = [subprocess.Popen(["sh", "-c", "while :; do :; done"]) for _ in range(busy_loops)]
     try:
-        main_id = program.window("The Amberdoor")
-        app = program.accessible()
-        desktop.focus(main_id)
-        tree.wait_for_focus(app, "push button", "Left half of the frame: knock to open")
-        desktop.key("space")
-        tree.wait_for_focus(app, "text", "Person #1")
-        reader.wait_for_quiet(0.3)
-        tree.press(desktop.find_one(tree.main_window(app), role="push button",
-                                    name="Heart: the summer love story"))
-        unsaid = []
-        for run in range(1, runs + 1):
+        with program_heard(binary) as (program, app, reader):
+            reader.wait_for_quiet(0.3)
+            tree.press(desktop.find_one(tree.main_window(app), role="push button",
+                                        name="Heart: the summer love story"))
+            unsaid = []
+            for run in range(1, runs + 1):
+                reader.wait_to_say(OPENING)
+                tree.wait_for_focus(app, "push button", "OK")
+                unsaid += answer_every_question(app, reader, run)
+                reader.set_mark()
+                desktop.key("Return")  # Retry
             reader.wait_to_say(OPENING)
             tree.wait_for_focus(app, "push button", "OK")
-            unsaid += answer_every_question(app, reader, run)
             reader.set_mark()
-            desktop.key("Return")  # Retry
-        reader.wait_to_say(OPENING)
-        tree.wait_for_focus(app, "push button", "OK")
-        reader.set_mark()
-        desktop.key("Return")
-        limit_is_said(app, reader)
-        desktop.key("Escape")  # Cancel
-        tree.wait_for_focus(app, "text", "Person #1")
-        assert program.process.poll() is None, "the program ended"
-        assert not unsaid, f"{len(unsaid)} of {runs * len(STORY_ANSWERS)} questions unsaid:\n" \
-            + "\n".join(unsaid)
-        print(f"{runs * len(STORY_ANSWERS)} of {runs * len(STORY_ANSWERS)} questions said in "
-              f"{runs} runs beside {busy_loops} busy loops")
-    except Exception:
-        reader.stop()
-        with open(reader.debug_log, encoding="utf-8", errors="replace") as log:
-            print("Orca's debug log ends with:", *log.readlines()[-40:], sep="", flush=True)
-        raise
+            desktop.key("Return")
+            limit_is_said(app, reader)
+            desktop.key("Escape")  # Cancel
+            tree.wait_for_focus(app, "text", "Person #1")
+            assert not unsaid, f"{len(unsaid)} of {runs * len(STORY_ANSWERS)} questions unsaid:\n" \
+                + "\n".join(unsaid)
+            print(f"{runs * len(STORY_ANSWERS)} of {runs * len(STORY_ANSWERS)} questions said in "
+                  f"{runs} runs beside {busy_loops} busy loops")
     finally:
         for loop in loops:
             loop.kill()
             loop.wait()
-        program.stop()
-        reader.stop()
-        manager.terminate()
-        manager.wait()
-        screen.close()
-        folder.cleanup()
-    print(f"done in {time.monotonic() - started:.1f} s")
 
 
 if __name__ == "__main__":

@@ -4,14 +4,11 @@ them into view: the window does not change, and the counter line or the
 quote is said again, once, each time it is asked for."""
 
 import sys
-import tempfile
-import time
 
 import accessible_tree as tree
 import desktop
-from screen_reader import ScreenReader, alt_menu
+from screen_reader import alt_menu, program_heard
 from test_keyboard import popup_showing
-from test_window_manager import Screen, start_window_manager
 
 
 def lower_frames_open(app, window, reader):
@@ -44,20 +41,8 @@ def asks_the_menu(app, reader, item, key, expected):
 
 
 def main(binary):
-    started = time.monotonic()
-    screen = Screen()
-    manager = start_window_manager(screen)
-    folder = tempfile.TemporaryDirectory(prefix="amberdoor-orca-")
-    reader = ScreenReader(folder.name)
-    program = desktop.Program(binary)
-    try:
-        main_id = program.window("The Amberdoor")
-        app = program.accessible()
+    with program_heard(binary) as (program, app, reader):
         window = tree.main_window(app)
-        desktop.focus(main_id)
-        tree.wait_for_focus(app, "push button", "Left half of the frame: knock to open")
-        desktop.key("space")
-        tree.wait_for_focus(app, "text", "Person #1")
         counter_line, quote = lower_frames_open(app, window, reader)
         height = window.queryComponent().getExtents(desktop.pyatspi.DESKTOP_COORDS).height
         for item, key, expected in [("Counter", "c", counter_line),
@@ -67,20 +52,6 @@ def main(binary):
         tree.wait_for_focus(app, "text", "Person #1")
         assert window.queryComponent().getExtents(desktop.pyatspi.DESKTOP_COORDS).height \
             == height, "the window changed its height"
-        assert program.process.poll() is None, "the program ended"
-    except Exception:
-        reader.stop()
-        with open(reader.debug_log, encoding="utf-8", errors="replace") as log:
-            print("Orca's debug log ends with:", *log.readlines()[-40:], sep="", flush=True)
-        raise
-    finally:
-        program.stop()
-        reader.stop()
-        manager.terminate()
-        manager.wait()
-        screen.close()
-        folder.cleanup()
-    print(f"done in {time.monotonic() - started:.1f} s")
 
 
 if __name__ == "__main__":

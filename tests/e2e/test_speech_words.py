@@ -6,13 +6,10 @@ answer used to freeze it)."""
 
 import subprocess
 import sys
-import tempfile
-import time
 
 import accessible_tree as tree
 import desktop
-from screen_reader import ScreenReader
-from test_window_manager import Screen, start_window_manager
+from screen_reader import program_heard
 
 # The moves from the end of each name, and what Orca says after each: a
 # word move says the word passed over, a move to the start or end of the
@@ -92,38 +89,12 @@ def words_heard(s, name):
 
 
 def main(binary):
-    started = time.monotonic()
-    screen = Screen()
-    manager = start_window_manager(screen)
-    folder = tempfile.TemporaryDirectory(prefix="amberdoor-orca-")
-    reader = ScreenReader(folder.name)
-    program = desktop.Program(binary)
-    try:
-        main_id = program.window("The Amberdoor")
-        app = program.accessible()
+    with program_heard(binary) as (program, app, reader):
         window = tree.main_window(app)
-        desktop.focus(main_id)
-        tree.wait_for_focus(app, "push button", "Left half of the frame: knock to open")
-        desktop.key("space")
-        tree.wait_for_focus(app, "text", "Person #1")
         session = Session(app, window, reader)
         for name in MOVES:
             name_heard_whole(session, name)
             words_heard(session, name)
-        assert program.process.poll() is None, "the program ended"
-    except Exception:
-        reader.stop()
-        with open(reader.debug_log, encoding="utf-8", errors="replace") as log:
-            print("Orca's debug log ends with:", *log.readlines()[-40:], sep="", flush=True)
-        raise
-    finally:
-        program.stop()
-        reader.stop()
-        manager.terminate()
-        manager.wait()
-        screen.close()
-        folder.cleanup()
-    print(f"done in {time.monotonic() - started:.1f} s")
 
 
 if __name__ == "__main__":
