@@ -62,9 +62,20 @@ def answer_every_question(app, reader, run):
     return unsaid
 
 
-def type_unicode(text):
-    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True,
-                   env=dict(os.environ, LC_ALL="C.UTF-8"))
+def type_emoji_until_said(reader, wanted, attempts=3):
+    """Types an emoji until Orca says the text. The keyboard has no key for
+    an emoji: xdotool lends it a spare key for the moment of the press, and
+    under the sanitizers such a press has gone unheard, with nothing said at
+    all. Nothing said means the key was lost, and a person would type it
+    again; anything else said is the answer."""
+    for attempt in range(attempts):
+        subprocess.run(["xdotool", "type", "--delay", "30", "\U0001F600"], check=True,
+                       env=dict(os.environ, LC_ALL="C.UTF-8"))
+        try:
+            return reader.wait_to_say(wanted, timeout=5)
+        except AssertionError:
+            if reader.since_mark() or attempt == attempts - 1:
+                raise
 
 
 def limit_is_said(app, reader):
@@ -94,8 +105,7 @@ def limit_is_said(app, reader):
     desktop.wait_for(lambda: not tree.is_showing(notice), 5, what="the notice to go")
     reader.wait_for_quiet()
     reader.set_mark()
-    type_unicode("\U0001F600")
-    reader.wait_to_say(LIMIT)
+    type_emoji_until_said(reader, LIMIT)
     said = reader.wait_for_quiet()
     kept = tree.text_of(field)
     assert kept == "a" * (LONGEST - 1), f"the emoji was not refused whole: {kept[-3:]!r}"
