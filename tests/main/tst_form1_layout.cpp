@@ -136,7 +136,7 @@ void Form1LayoutTest::frameHalvesCoverTheCalculator()
 
     // What the closed frame hides is not even measured before it opens: the
     // labels under it show, at the size of their text, once it starts to.
-    const Form1Controls c = f.c();
+    const Form1TestControls c = f.c();
     const std::initializer_list<platform::Label *> labelsUnderFrame = {
         c.lblhead, c.Label1, c.Label2, c.Lblval[1], c.Lblval[0]};
     for (platform::Label *label : labelsUnderFrame)

@@ -13,6 +13,7 @@
 
 #include "assets/assets.h"
 #include "ui/main/form1.h"
+#include "ui/main/visit_counter.h"
 #include "ui/platform/widgets/label.h"
 #include "settings/settings_store.h"
 

@@ -19,6 +19,14 @@
 // The main window's controls, as the window holds them.
 Form1Controls form1Controls(const Form1 &window);
 
+// The controls, with the timers of the window's opening animation.
+struct Form1TestControls : Form1Controls
+{
+    platform::Timer *Timer1 = nullptr;
+    platform::Timer *Timer2 = nullptr;
+    platform::Timer *Timer3 = nullptr;
+};
+
 // Fills in the names and calculates, as the story window's treatment asks
 // the main window to: through the story wizard's signal.
 inline void refocus(Form1 &window, const QString &name2, const QString &name3)
@@ -50,7 +58,13 @@ struct Form1Fixture
             window->Form_Load();
     }
 
-    Form1Controls c() const { return form1Controls(*window); }
+    Form1TestControls c() const
+    {
+        const auto timer = [this](const char *name) {
+            return window->findChild<platform::Timer *>(QLatin1String(name));
+        };
+        return {form1Controls(*window), timer("Timer1"), timer("Timer2"), timer("Timer3")};
+    }
 
     void refocus(const QString &name2, const QString &name3)
     {

@@ -1,43 +1,111 @@
 #include "ui/main/form1.h"
 
 #include "assets/assets.h"
+#include "engine/calculation.h"
+#include "engine/mood_bands.h"
+#include "engine/quotes.h"
+#include "engine/visit_count.h"
 #include "ui/main/form1_controls_builder.h"
 #include "ui/main/form1_design.h"
-#include "ui/platform/look/colors.h"
+#include "ui/main/opening_animation.h"
+#include "ui/main/visit_counter.h"
 #include "ui/platform/dialogs/dialogs.h"
+#include "ui/platform/look/colors.h"
 #include "ui/platform/look/fonts.h"
-#include "ui/platform/widgets/label.h"
-#include "ui/platform/widgets/picture_box.h"
-#include "ui/platform/time/timer.h"
-#include "ui/platform/look/twips.h"
 #include "ui/platform/look/widget_colors.h"
-#include "ui/platform/widgets/widget_kit.h"
-#include "ui/platform/widgets/lost_focus.h"
 #include "ui/platform/widgets/announcer.h"
+#include "ui/platform/widgets/label.h"
+#include "ui/platform/widgets/lost_focus.h"
+#include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/widgets/reachable.h"
+#include "ui/platform/widgets/widget_kit.h"
+#include "ui/side/form2.h"
+#include "ui/side/form4.h"
 #include "ui/story/story_wizard.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 
+#include <array>
 #include <exception>
 
+using platform::Dialogs;
 using platform::twipsToPixels;
+
+namespace {
+
+struct Language
+{
+    QString name;
+    QString word;
+};
+
+const std::array<Language, 8> kLanguages = {{
+    {QStringLiteral("ENGLISH"), QStringLiteral("LOVE")},
+    {QStringLiteral("HINDI"), QStringLiteral("PYAR")},
+    {QStringLiteral("SWEDISH"), QStringLiteral("K") + QChar(0x00C4) + QStringLiteral("RLEK")},
+    {QStringLiteral("FRENCH"), QStringLiteral("AMOUR")},
+    {QStringLiteral("SPANISH"), QStringLiteral("AMOR")},
+    {QStringLiteral("ITALIAN"), QStringLiteral("AMORE")},
+    // Held as these two characters, exactly as the list has always shown it.
+    {QStringLiteral("ARABIC"), QString(QChar(0x00CD)) + QChar(0x00C8)},
+    {QStringLiteral("SWAHILI"), QStringLiteral("UPENDI")},
+}};
+
+QString counterLine(const Form1Controls &c)
+{
+    return QStringList{c.Label5->text(), c.lblcou->text(), c.Label3->text()}.join(u' ');
+}
+
+QString quoteLines(const Form1Controls &c)
+{
+    return c.lblq->text() + u' ' + c.lblq1->text();
+}
+
+// The result for assistive technology: its box reads as digits and sign
+// ("47%"); the mood frame is named after its face and described by the
+// percentage. It is spoken through the announcer every time, a repeat too:
+// this Qt sends a changed name or description as the object, which is not
+// spoken. The button keeps its own description, which a screen reader reads
+// as it takes the focus: the result would be said twice.
+void announceResult(const Form1Controls &c, platform::Announcer &announcer, int percent)
+{
+    const QString percentage = QStringLiteral("Love percentage %1%").arg(percent);
+    QString face;
+    for (const platform::PictureBox *img : c.img) {
+        if (!img->isHidden())
+            face = img->accessibleName().toLower();
+    }
+    const QString mood =
+        face.isEmpty() ? QStringLiteral("Your mood") : QStringLiteral("Your mood: ") + face;
+
+    c.result->setAccessibleName(c.Lblval[1]->text() + c.Lblval[0]->text()
+                                + c.Lblval[2]->text());
+    c.Frame1->setAccessibleName(mood);
+    c.Frame1->setAccessibleDescription(percentage);
+    // Spoken, a mood without a face says nothing.
+    announcer.announce(face.isEmpty() ? percentage + QStringLiteral(".")
+                                      : percentage + QStringLiteral(". ") + mood
+                                            + QStringLiteral("."));
+}
+
+} // namespace
 
 Form1::Form1(platform::Dialogs &dialogs, settings::SettingsStore &store, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_store(store)
-    , m_lblclkTag(QStringLiteral("off"))
 {
     platform::setUpFixedWindow(this, QStringLiteral("The Amberdoor"), assets::kHeart,
                                platform::TitleBarButtons::MinimiseAndClose);
     setFont(platform::defaultFont());
 
     m_controls = createForm1Controls(this);
+    m_opening = new OpeningAnimation(m_controls, this);
     m_text2LostFocus = new platform::LostFocus(m_controls.Text2);
     m_announcer = new platform::Announcer(m_controls.client);
     m_storyWizard = new StoryWizard(m_dialogs, this);
@@ -72,10 +140,9 @@ void Form1::setClientHeight(int twips)
 
 void Form1::placeClientArea()
 {
-    // The client area, below the menu bar, at its place on the screen. The
-    // place is asked for without the window manager's frame (setGeometry,
-    // not move), so the window manager puts its title bar and border around
-    // it rather than shifting it down and right by them.
+    // The client area, below the menu bar, at its place on the screen: asked
+    // for without the window manager's frame (setGeometry, not move), which
+    // then goes around it rather than shifting it down and right.
     const QPoint clientCorner(twipsToPixels(form1::kScreenLeft), twipsToPixels(form1::kScreenTop));
     const int menuBarHeight = m_controls.client->y();
     setGeometry(QRect(QPoint(clientCorner.x(), std::max(0, clientCorner.y() - menuBarHeight)),
@@ -90,13 +157,7 @@ bool Form1::Form_Load()
         setClientHeight(form1::kStartClientHeight);
         platform::setBackColor(m_controls.Command3, platform::paletteColor(kDarkCyan));
         platform::setBackColor(m_controls.Command1, platform::paletteColor(kDarkCyan));
-        // Timer2 has been counting down its three seconds since the window
-        // was made.
-        m_picLeft = {form1::kLeftHalf.left, form1::kRightHalf.left};
-        platform::place(m_controls.pic[0], form1::kLeftHalf);
-        platform::place(m_controls.pic[1], form1::kRightHalf);
-        coverCalculator();
-        m_controls.Timer1->setEnabled(false);
+        m_opening->coverCalculator();
         m_controls.Lblval[2]->hide();
         platform::setForeColor(m_controls.lblhead, platform::paletteColor(kDarkRed));
         platform::setForeColor(m_controls.lblclk, platform::paletteColor(kDarkRed));
@@ -107,10 +168,9 @@ bool Form1::Form_Load()
         return true;
     } catch (const std::exception &) {
         // Nothing else may happen on the way out: no timer, no close handling.
-        for (platform::Timer *timer : {m_controls.Timer1, m_controls.Timer2, m_controls.Timer3})
-            timer->setEnabled(false);
+        m_opening->stop();
         m_dialogs.message(QStringLiteral("Unknown/Unexpected Error. Quiting!"), QString(),
-                          platform::Dialogs::Icon::Error, platform::Dialogs::Buttons::Ok);
+                          Dialogs::Icon::Error, Dialogs::Buttons::Ok);
         return false;
     }
 }
@@ -125,20 +185,14 @@ void Form1::connectControls()
     connectWhileReachable(c.Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_text2LostFocus, &platform::LostFocus::lostFocus, this, &Form1::Text2_LostFocus);
 
-    using platform::ClickableLabel;
-    using platform::PictureBox;
-    connectWhileReachable(c.pic[0], &PictureBox::clicked, this, [this] { pic_Click(0); });
-    connectWhileReachable(c.pic[1], &PictureBox::clicked, this, [this] { pic_Click(1); });
-    connect(c.Timer1, &platform::Timer::tick, this, &Form1::Timer1_Timer);
-    connect(c.Timer2, &platform::Timer::tick, this, &Form1::Timer2_Timer);
-    connect(c.Timer3, &platform::Timer::tick, this, &Form1::Timer3_Timer);
-
     connectWhileReachable(c.Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(c.list1, &QComboBox::activated, this, &Form1::List1_Click);
     connectWhileReachable(c.mnucou, &QAction::triggered, this, &Form1::mnucou_Click);
     connectWhileReachable(c.mnuquo, &QAction::triggered, this, &Form1::mnuquo_Click);
     connectWhileReachable(c.mnuhelp, &QAction::triggered, this, &Form1::mnuhelp_Click);
 
+    using platform::ClickableLabel;
+    using platform::PictureBox;
     connectWhileReachable(c.Picture1, &PictureBox::clicked, this, &Form1::Picture1_Click);
     connectWhileReachable(c.Picture4, &PictureBox::clicked, this, &Form1::Picture4_Click);
     connectWhileReachable(c.lblclk, &ClickableLabel::clicked, this, &Form1::lblclk_Click);
@@ -150,9 +204,8 @@ void Form1::connectControls()
     for (QMenu *menu : {c.mnuopt, c.mnuhelp123}) {
         platform::keepShutWhileUnreachable(menu, this);
         // Escape out of a menu opened with the mouse leaves the focus on the
-        // menu bar, where typing goes nowhere. It goes back to the control
-        // that had it, as Qt does itself for a menu opened with the keyboard
-        // (the bar has the focus then).
+        // menu bar, where typing goes nowhere: once the menu has gone, it
+        // goes back to its control, as Qt does for a keyboard-opened menu.
         connect(menu, &QMenu::aboutToHide, this, [this] {
             QPointer<QWidget> control = QApplication::focusWidget();
             if (!control || control == menuBar())
@@ -169,4 +222,189 @@ void Form1::connectControls()
     // wizard; the Logic window's DONE is linked where that window is made.
     // Both run while their window is modal over this one.
     connect(m_storyWizard, &StoryWizard::calculationRequested, this, &Form1::refocus);
+}
+
+void Form1::Command1_Click()
+{
+    using Kind = engine::Outcome::Kind;
+    const engine::Outcome outcome =
+        engine::calculate(m_controls.Text1->text(), m_controls.Text2->text(), m_seen);
+
+    switch (outcome.kind) {
+    case Kind::Rejected:
+        m_dialogs.message(QStringLiteral("Names cannot be empty nor can they have numbers"),
+                          QStringLiteral("Error"), Dialogs::Icon::Error, Dialogs::Buttons::Ok);
+        m_controls.Text2->clear();
+        m_controls.Text1->clear();
+        break;
+    case Kind::TooLong:
+        // Both boxes are emptied, first name first; the face of the last
+        // result stays.
+        m_dialogs.message(QStringLiteral("Too many characters"), QStringLiteral("Caution"),
+                          Dialogs::Icon::Error, Dialogs::Buttons::Ok);
+        m_controls.Text1->clear();
+        m_controls.Text2->clear();
+        showDigits(outcome.tens, outcome.ones);
+        announceResult(m_controls, *m_announcer, shownPercentage());
+        return;
+    case Kind::Same:
+    case Kind::Percentage:
+        break;
+    }
+
+    showDigits(outcome.tens, outcome.ones);
+    setmood();
+    announceResult(m_controls, *m_announcer, shownPercentage());
+}
+
+void Form1::showDigits(const QString &tens, const QString &ones)
+{
+    setval();
+    m_controls.Lblval[1]->setCaption(tens);
+    m_controls.Lblval[0]->setCaption(ones);
+}
+
+int Form1::shownPercentage() const
+{
+    return engine::shownPercentage(m_controls.Lblval[1]->text(), m_controls.Lblval[0]->text());
+}
+
+void Form1::Text2_LostFocus()
+{
+    Command1_Click();
+}
+
+void Form1::refocus(const QString &name2, const QString &name3)
+{
+    m_controls.Text1->setText(name2);
+    m_controls.Text2->setText(name3);
+    Command1_Click();
+}
+
+void Form1::setval()
+{
+    for (platform::Label *label : m_controls.Lblval) {
+        QFont font = label->font();
+        font.setPointSizeF(form1::kResultPoints);
+        font.setStretch(form1::kResultStretch);
+        label->setFont(font);
+    }
+    m_controls.Lblval[2]->show();
+}
+
+void Form1::setmood()
+{
+    for (platform::PictureBox *face : m_controls.img) {
+        if (!face->isHidden())
+            face->hide();
+    }
+    if (const auto mood = engine::moodFor(shownPercentage()))
+        m_controls.img[static_cast<std::size_t>(*mood)]->show();
+}
+
+void Form1::Command3_Click()
+{
+    if (!m_controls.Command3->isEnabled())
+        return;
+    m_controls.Command3->setEnabled(false);
+    setClientHeight(form1::kFullClientHeight);
+
+    m_controls.list1->clear();
+    for (const Language &language : kLanguages)
+        m_controls.list1->addItem(language.name);
+    m_controls.list1->setCurrentIndex(0);
+    List1_Click();
+    // A screen reader hears what has appeared below, the counter and the
+    // quote, in place of the first word.
+    m_announcer->announce(counterLine(m_controls) + u' ' + quoteLines(m_controls));
+}
+
+// Once the window has grown, the two commands have nothing more to show; a
+// screen reader hears again what the user asked for.
+void Form1::mnucou_Click()
+{
+    if (m_controls.Command3->isEnabled())
+        Command3_Click();
+    else
+        m_announcer->announce(counterLine(m_controls));
+}
+
+void Form1::mnuquo_Click()
+{
+    if (m_controls.Command3->isEnabled())
+        Command3_Click();
+    else
+        m_announcer->announce(quoteLines(m_controls));
+}
+
+void Form1::List1_Click()
+{
+    const int index = m_controls.list1->currentIndex();
+    if (index < 0 || index >= int(kLanguages.size()))
+        return;
+    m_controls.lovelbl->setText(kLanguages[index].word);
+    // Changed by a key on the closed list, the language goes unheard.
+    m_announcer->announce(kLanguages[index].name + QStringLiteral(": ")
+                          + kLanguages[index].word);
+}
+
+void Form1::mnuhelp_Click()
+{
+    m_dialogs.message(
+        QStringLiteral("Enter the names, click on CALCULATE and RadiRudavozudu gives the "
+                       "percentage of LOVE between the two. Click on the HEART at the centre and "
+                       "surprise yourself. 'Rar Izara Vozudor' tells you the logic behind the "
+                       "LovePercentage."),
+        QStringLiteral("HELP"), Dialogs::Icon::Question, Dialogs::Buttons::Ok);
+}
+
+void Form1::visitCounterStep(const Visit &visit)
+{
+    // A first start leaves the counter label as it was made.
+    if (!visit.firstStart)
+        m_controls.lblcou->setCaption(engine::visits::fourDigits(visit.count));
+    setquote(qint16(engine::visits::lastDigit(visit.count)));
+}
+
+void Form1::setquote(qint16 digit)
+{
+    const engine::Quote &quote = engine::quoteForDigit(digit);
+    m_controls.lblq->setCaption(quote.firstLine);
+    m_controls.lblq1->setCaption(quote.secondLine);
+}
+
+void Form1::Picture1_Click()
+{
+    m_storyWizard->startstory();
+}
+
+void Form1::mnuabout_Click()
+{
+    Form2 about(this);
+    about.exec();
+}
+
+void Form1::mnulog_Click()
+{
+    Form4 logic(this);
+    connect(&logic, &Form4::calculationRequested, this, &Form1::refocus);
+    logic.exec();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    Form_QueryUnload(event);
+}
+
+void Form1::Form_QueryUnload(QCloseEvent *event)
+{
+    // While a box or window is modal over this one, its question comes
+    // first: a close asked for meanwhile (by the system, as Qt drops the
+    // window manager's) is turned down and nothing is lost.
+    if (QApplication::activeModalWidget()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit closeAccepted();
 }

@@ -2,14 +2,12 @@
 
 #include "engine/seen_record.h"
 #include "ui/main/form1_controls.h"
-#include "ui/main/visit_counter.h"
 
 #include <QMainWindow>
 
-#include <utility>
-#include <vector>
-
+class OpeningAnimation;
 class StoryWizard;
+struct Visit;
 namespace platform {
 class Announcer;
 class Dialogs;
@@ -19,9 +17,9 @@ namespace settings {
 class SettingsStore;
 }
 
-// The main window: the love calculator, its opening animation, the visit
-// counter with the quote of the day, the languages panel and the doors to
-// the story, About and Logic windows.
+// The main window: the love calculator under its opening animation, the
+// visit counter with the quote of the day, the languages panel and the doors
+// to the story, About and Logic windows.
 class Form1 : public QMainWindow
 {
     Q_OBJECT
@@ -43,54 +41,37 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
 
-private slots:
+private:
     // Calculator. Other windows reach it through refocus, by a signal.
     void Command1_Click();
     void Text2_LostFocus();
     void refocus(const QString &name2, const QString &name3);
+    void showDigits(const QString &tens, const QString &ones);
+    void setval();
+    void setmood();
+    int shownPercentage() const;
 
-    // Animations.
-    void pic_Click(int index);
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
-
-    // Languages panel, menus and help.
+    // Languages panel, counter, quote and help.
     void Command3_Click();
     void List1_Click();
     void mnucou_Click();
     void mnuquo_Click();
     void mnuhelp_Click();
+    void visitCounterStep(const Visit &visit);
+    void setquote(qint16 digit);
 
-    // The story, from any of its five doors.
+    // The story, from any of its five doors, and the side windows.
     void Picture1_Click();
     void Label7_Click() { Picture1_Click(); }
     void lblclk_Click() { Picture1_Click(); }
     void Picture4_Click() { Picture1_Click(); }
     void mnustory_Click() { Picture1_Click(); }
-
-    // Side windows.
     void mnuabout_Click();
     void mnulog_Click();
-
-private:
-    void setval();
-    void setmood();
-    void visitCounterStep(const Visit &visit);
-    void setquote(qint16 digit);
-    void startstory();
 
     void connectControls();
     void setClientHeight(int twips);
     void placeClientArea();
-    void showDigits(const QString &tens, const QString &ones);
-    int shownPercentage() const;
-    void movePic(int index, int left);
-    bool picInSight(int index) const;
-    void coverCalculator();
-    void showLabelsUnderFrame();
-    void uncoverCalculator();
-    QWidget *firstControlInTabOrder() const;
     void Form_QueryUnload(QCloseEvent *event);
 
     platform::Dialogs &m_dialogs;
@@ -100,15 +81,7 @@ private:
     friend Form1Controls form1Controls(const Form1 &window);
 
     engine::SeenRecord m_seen;
-    std::array<int, 2> m_picLeft{};
-    // While the frame is closed: the controls under it, with the focus
-    // policies they get back once it has opened.
-    std::vector<std::pair<QWidget *, Qt::FocusPolicy>> m_coveredFocus;
-    // The labels under the closed frame, hidden until it starts to open.
-    std::vector<QWidget *> m_labelsUnderFrame;
-    qint16 m_blinkcount = 0;
-    int m_captionstep = 0;
-    QString m_lblclkTag;
+    OpeningAnimation *m_opening = nullptr;
     platform::LostFocus *m_text2LostFocus = nullptr;
     platform::Announcer *m_announcer = nullptr;
     StoryWizard *m_storyWizard = nullptr;

@@ -14,7 +14,6 @@ namespace platform {
 class ClickableLabel;
 class Label;
 class PictureBox;
-class Timer;
 } // namespace platform
 
 // Every control of the main window, by its design name. The window owns them
@@ -57,10 +56,6 @@ struct Form1Controls
     platform::Label *lblq = nullptr;
     platform::Label *lblq1 = nullptr;
     platform::Label *Label4 = nullptr;
-
-    platform::Timer *Timer1 = nullptr;
-    platform::Timer *Timer2 = nullptr;
-    platform::Timer *Timer3 = nullptr;
 
     QMenu *mnuopt = nullptr;
     QAction *mnustory = nullptr;

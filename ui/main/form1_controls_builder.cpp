@@ -7,7 +7,6 @@
 #include "ui/platform/widgets/label.h"
 #include "ui/platform/widgets/one_text.h"
 #include "ui/platform/widgets/picture_box.h"
-#include "ui/platform/time/timer.h"
 #include "ui/platform/look/widget_colors.h"
 #include "ui/platform/widgets/widget_kit.h"
 
@@ -257,9 +256,5 @@ Form1Controls createForm1Controls(QMainWindow *window)
     // The title bar types the caption out again and again, as the MORE>>
     // button does.
     window->setAccessibleName(QStringLiteral("The Amberdoor"));
-
-    FORM1_NAMED(Timer1, new Timer(form1::kSlideIntervalMs, false, window));
-    FORM1_NAMED(Timer2, new Timer(form1::kOpeningDelayMs, true, window));
-    FORM1_NAMED(Timer3, new Timer(form1::kCaptionIntervalMs, false, window));
     return c;
 }

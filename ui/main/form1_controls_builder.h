@@ -5,6 +5,6 @@
 class QMainWindow;
 
 // Creates the main window's controls at their places, with their looks,
-// stacking, menus, keyboard order and timers. The frames below the
-// calculator are made hidden, for the window to show when it grows.
+// stacking, menus and keyboard order. The frames below the calculator are
+// made hidden, for the window to show when it grows.
 Form1Controls createForm1Controls(QMainWindow *window);

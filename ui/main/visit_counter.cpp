@@ -1,12 +1,6 @@
-// Every start counts itself in the user's settings, and the count's last digit
-// picks the quote of the day.
-
-#include "ui/main/form1.h"
 #include "ui/main/visit_counter.h"
 
-#include "engine/quotes.h"
 #include "engine/visit_count.h"
-#include "ui/platform/widgets/label.h"
 #include "settings/settings_store.h"
 
 #include <stdexcept>
@@ -25,19 +19,4 @@ Visit takeVisit(settings::SettingsStore &store)
     }
     store.write(QString::number(visit.count));
     return visit;
-}
-
-void Form1::visitCounterStep(const Visit &visit)
-{
-    // A first start leaves the counter label as it was made.
-    if (!visit.firstStart)
-        m_controls.lblcou->setCaption(engine::visits::fourDigits(visit.count));
-    setquote(qint16(engine::visits::lastDigit(visit.count)));
-}
-
-void Form1::setquote(qint16 digit)
-{
-    const engine::Quote &quote = engine::quoteForDigit(digit);
-    m_controls.lblq->setCaption(quote.firstLine);
-    m_controls.lblq1->setCaption(quote.secondLine);
 }
