@@ -53,9 +53,8 @@ void OpeningAnimation::coverCalculator()
         control->setFocusPolicy(Qt::NoFocus);
     }
     c.pic[0]->setFocus();
-    // Made hidden, the labels under the frame measure their text, and load
-    // their fonts, only once it starts to open, after the window's first
-    // frame has been drawn.
+    // Hidden, the labels under the frame measure their text and load their
+    // fonts lazily, as it starts to open after the window's first frame.
     m_labelsUnderFrame = {c.lblhead, c.Label1, c.Label2, c.Lblval[0], c.Lblval[1]};
     Timer1->setEnabled(false);
 }
