@@ -1,19 +1,8 @@
 // Draws the program's SVG pictures ahead, through the same code that draws
-// them while the program runs. It has two uses:
-//
-//   render_pictures FOLDER --ratios R... -- PICTURE.svg...
-//
-// writes each picture at R times its own size for each ratio R, into
-// FOLDER/<name>@<R>x.pixels as pixels the program shows without decoding:
-// the pictures the program carries beside the SVG.
-//
-//   render_pictures --hicolor FOLDER NAME --sizes SIZE... -- PICTURE.svg
-//
-// writes FOLDER/<SIZE>x<SIZE>/apps/NAME.png for each size, the layout of the
-// hicolor icon theme that desktops look in: the icons the package installs.
-// The picture has to be square, as an icon is.
-//
-// Painting into a QImage needs no window system.
+// them while the program runs, and without a window system: as pixels the
+// program shows without decoding (FOLDER/<name>@<R>x.pixels), or, with
+// --hicolor, as the square icons the package installs, in the hicolor icon
+// theme's layout (FOLDER/<SIZE>x<SIZE>/apps/NAME.png).
 
 #include "assets/picture_drawing.h"
 

@@ -9,9 +9,7 @@
 namespace assets {
 namespace {
 
-// The picture at `ratio` times its own size: from the program's bytes where
-// it was drawn ahead (unpacked first, unless at its own size), or else drawn
-// now from the SVG.
+// The picture at `ratio` times its own size, drawn ahead or else now.
 QImage drawnImage(const QString &picturePath, qreal ratio)
 {
     const QResource drawnAhead(QStringLiteral("%1/%2").arg(QLatin1String(kDrawnPictureFolder),
@@ -22,9 +20,6 @@ QImage drawnImage(const QString &picturePath, qreal ratio)
     return drawPicture(picture, picture.defaultSize(), ratio);
 }
 
-// The picture at `ratio` times its own size, shown at `shownRatio` device
-// pixels per pixel: from the pixmap cache, or else drawn and kept there
-// under `key`.
 QPixmap cachedPicture(const QString &key, const QString &picturePath, qreal ratio,
                       qreal shownRatio)
 {

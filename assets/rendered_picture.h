@@ -8,12 +8,9 @@
 
 namespace assets {
 
-// The program's pictures are drawn as SVG. Drawing one takes far longer
-// than copying it, so each picture is drawn once for each density it is
-// shown at, and then copied: a window that opens again, or a picture that
-// moves, costs no drawing, and a picture that is never shown is never read.
-// At the usual densities the pictures come drawn ahead, from the program's
-// build, as the very pixels Qt shows.
+// Copying a picture is far quicker than drawing its SVG: each is drawn
+// lazily, once for each density it is shown at, and cached. At the usual
+// densities the build has drawn it ahead.
 
 // The picture drawn at its own size for the given device pixel ratio; its
 // deviceIndependentSize() is the picture's size.

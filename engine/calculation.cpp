@@ -18,8 +18,6 @@ Outcome calculate(const QString &first, const QString &second, SeenRecord &seen)
     if (paired == kSame)
         return {Kind::Same, QStringLiteral("9"), QStringLiteral("9")};
 
-    // Too long: nothing has been offered to the seen record, its count is
-    // still 0.
     const auto counts = tally(paired, seen);
     if (!counts)
         return {Kind::TooLong, zero, zero};
@@ -30,7 +28,6 @@ Outcome calculate(const QString &first, const QString &second, SeenRecord &seen)
 
 int shownPercentage(const QString &tens, const QString &ones)
 {
-    // Both captions only ever hold digits; anything else reads as 0.
     return (tens + ones).toInt();
 }
 

@@ -51,7 +51,7 @@ const std::array<Language, 8> kLanguages = {{
     {QStringLiteral("FRENCH"), QStringLiteral("AMOUR")},
     {QStringLiteral("SPANISH"), QStringLiteral("AMOR")},
     {QStringLiteral("ITALIAN"), QStringLiteral("AMORE")},
-    // Held as these two characters, exactly as the list has always shown it.
+    // Two Latin-1 letters, not Arabic script: the word as the list shows it.
     {QStringLiteral("ARABIC"), QString(QChar(0x00CD)) + QChar(0x00C8)},
     {QStringLiteral("SWAHILI"), QStringLiteral("UPENDI")},
 }};
@@ -66,12 +66,10 @@ QString quoteLines(const Form1Controls &c)
     return c.lblq->text() + u' ' + c.lblq1->text();
 }
 
-// The result for assistive technology: its box reads as digits and sign
-// ("47%"); the mood frame is named after its face and described by the
-// percentage. It is spoken through the announcer every time, a repeat too:
-// this Qt sends a changed name or description as the object, which is not
-// spoken. The button keeps its own description, which a screen reader reads
-// as it takes the focus: the result would be said twice.
+// Announced every time, a repeat too: Qt 6.4 sends a changed name or
+// description to a screen reader as the object, which is not spoken. The
+// button keeps its own description, or a screen reader taking the focus to
+// it would say the result twice.
 void announceResult(const Form1Controls &c, platform::Announcer &announcer, int percent)
 {
     const QString percentage = QStringLiteral("Love percentage %1%").arg(percent);
@@ -87,7 +85,6 @@ void announceResult(const Form1Controls &c, platform::Announcer &announcer, int 
                                 + c.Lblval[2]->text());
     c.Frame1->setAccessibleName(mood);
     c.Frame1->setAccessibleDescription(percentage);
-    // Spoken, a mood without a face says nothing.
     announcer.announce(face.isEmpty() ? percentage + QStringLiteral(".")
                                       : percentage + QStringLiteral(". ") + mood
                                             + QStringLiteral("."));
@@ -109,8 +106,6 @@ Form1::Form1(platform::Dialogs &dialogs, settings::SettingsStore &store, QWidget
     m_text2LostFocus = new platform::LostFocus(m_controls.Text2);
     m_announcer = new platform::Announcer(m_controls.client);
     m_storyWizard = new StoryWizard(m_dialogs, this);
-    // The window takes the size of its menu bar and client area, and the user
-    // cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setClientHeight(form1::kStartClientHeight);
 
@@ -128,8 +123,7 @@ Form1::~Form1()
 
 void Form1::setClientHeight(int twips)
 {
-    // Frames below the visible part stay out of the keyboard's and screen
-    // reader's way until the window grows to show them.
+    // Hidden, not just cut off: out of the keyboard's and screen reader's way.
     const bool lowerFramesInSight = twips > form1::kStartClientHeight;
     for (QWidget *frame : {m_controls.Frame2, m_controls.Frame3, m_controls.Frame4,
                            m_controls.Frame5})
@@ -217,10 +211,6 @@ void Form1::connectControls()
             });
         });
     }
-
-    // The story window's treatment reaches the calculator through the
-    // wizard; the Logic window's DONE is linked where that window is made.
-    // Both run while their window is modal over this one.
     connect(m_storyWizard, &StoryWizard::calculationRequested, this, &Form1::refocus);
 }
 
@@ -360,7 +350,6 @@ void Form1::mnuhelp_Click()
 
 void Form1::visitCounterStep(const Visit &visit)
 {
-    // A first start leaves the counter label as it was made.
     if (!visit.firstStart)
         m_controls.lblcou->setCaption(engine::visits::fourDigits(visit.count));
     setquote(qint16(engine::visits::lastDigit(visit.count)));

@@ -34,8 +34,7 @@ public:
     bool Form_Load();
 
 signals:
-    // The window has accepted a close and is going: the way out of the
-    // program begins.
+    // A close was accepted: the way out of the program begins.
     void closeAccepted();
 
 protected:

@@ -19,16 +19,12 @@ using namespace platform;
 
 namespace {
 
-// The main window's labels stand on pink, in the button-text colour, and
-// size themselves to their text.
 Look pinkLabel(Qt::Alignment alignment = Qt::AlignLeft)
 {
     return {.back = color::kPink, .alignment = alignment, .autoSize = true};
 }
 
-// Under the closed frame: made hidden, so that nothing is measured, and no
-// font loaded, for what the window's first frame does not show. The window
-// shows them as the frame starts to open.
+// Under the closed frame: made hidden, and measured lazily as it opens.
 Look underFrame(Look look)
 {
     look.hidden = true;
@@ -88,7 +84,6 @@ void createCalculatorArea(Form1Controls &c)
                   underFrame(pinkLabel(Qt::AlignRight)));
     FORM1_MAKE_AT(Lblval, 2, addLabel, c.result, "%", {2880, 1920, 120, 195},
                   pinkLabel(Qt::AlignRight));
-    // Windowed controls from here on.
     FORM1_MAKE(Text1, addTextBox, client, {}, {120, 960, 1215, 285}, onPink);
     FORM1_MAKE(Text2, addTextBox, client, {}, {3120, 960, 1215, 285}, onPink);
     FORM1_MAKE(Command1, addButton, client, "CALCULATE!!!", {1560, 1440, 1455, 375},
@@ -116,9 +111,8 @@ void createCalculatorArea(Form1Controls &c)
         box->setKeyboardClickable(true);
 }
 
-// The frames below the calculator show only when the window grows to show
-// them. They are made hidden, so that what is in them is measured, in its
-// own fonts, only when it first shows.
+// Made hidden: what is in them is measured lazily, as the window grows to
+// show them.
 Look lowerFrame(const QFont &font)
 {
     return {.back = color::kPink, .font = font, .hidden = true};
@@ -228,8 +222,7 @@ void describeControls(const Form1Controls &c)
     c.Label6->setAccessibleName(QStringLiteral("Experience a Summer Love Story"));
 }
 
-// The controls that take the focus, in the window's keyboard order: each
-// takes it after the one before.
+// The controls that take the focus, in the window's keyboard order.
 void setTabOrder(const Form1Controls &c)
 {
     const std::initializer_list<QWidget *> order = {

@@ -28,7 +28,6 @@ inline constexpr qreal kResultPoints = 25;
 // up to the ones digit, with a pixel to spare.
 inline constexpr int kResultStretch = 78;
 
-// Timer intervals, in milliseconds.
 inline constexpr int kSlideIntervalMs = 1;
 inline constexpr int kOpeningDelayMs = 3000;
 inline constexpr int kCaptionIntervalMs = 100;

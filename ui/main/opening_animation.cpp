@@ -169,7 +169,6 @@ void OpeningAnimation::uncoverCalculator()
 
 QWidget *OpeningAnimation::firstControlInTabOrder() const
 {
-    // The tab order starts at the left half.
     QWidget *start = m_controls.pic[0];
     for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()

@@ -35,7 +35,6 @@ constexpr qint16 kLastColour = 15;
 
 constexpr platform::TwipsRect kClientArea{2010, 2130, 5745, 3090};
 
-// Timer intervals, in milliseconds.
 constexpr int kColourStepMs = 1500;
 constexpr int kHeartStepMs = 100;
 constexpr int kEndAfterMs = 2000;

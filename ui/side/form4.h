@@ -21,9 +21,7 @@ signals:
     void calculationRequested(const QString &name2, const QString &name3);
 
 private:
-    // Puts the greeting and the logic text into their labels.
     void Form_Load();
-    // DONE: runs the worked example, then closes the window.
     void Command1_Click();
 
     platform::Label *m_label1 = nullptr;

@@ -42,7 +42,6 @@ private:
     QString m_savednameur;
     QString m_savedname1;
 
-    // Created back to front, so each later control lies over the earlier.
     platform::Label *m_lbl = nullptr;
     platform::Label *m_lbl1 = nullptr;
     platform::Label *m_lbl2 = nullptr;
