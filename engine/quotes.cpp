@@ -16,19 +16,11 @@ const std::array<Quote, 5> kQuotes = {{
      QStringLiteral("You are everlasting and never lost.")},
 }};
 
-constexpr int kDigitsPerQuote = 5;
-// The last quote takes the digits 4 and 9, and anything else.
-constexpr std::size_t kLastQuote = kQuotes.size() - 1;
-
 } // namespace
 
 const Quote &quoteForDigit(int digit)
 {
-    for (std::size_t row = 0; row < kLastQuote; ++row) {
-        if (digit == int(row) || digit == int(row) + kDigitsPerQuote)
-            return kQuotes[row];
-    }
-    return kQuotes[kLastQuote];
+    return kQuotes[digit >= 0 && digit <= 9 ? digit % 5 : 4];
 }
 
 } // namespace engine

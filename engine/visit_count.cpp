@@ -1,11 +1,6 @@
 #include "engine/visit_count.h"
 
 namespace engine::visits {
-namespace {
-
-constexpr qsizetype kShownDigits = 4;
-
-} // namespace
 
 std::optional<qint16> parse(const QString &stored)
 {
@@ -18,15 +13,12 @@ std::optional<qint16> parse(const QString &stored)
 
 qint16 advance(qint16 stored)
 {
-    return stored > kHighestCounted ? qint16(0) : qint16(stored + 1);
+    return stored > 9999 ? qint16(0) : qint16(stored + 1);
 }
 
 QString fourDigits(qint16 count)
 {
-    const QString text = QString::number(count);
-    if (text.size() >= kShownDigits)
-        return text;
-    return QString(kShownDigits - text.size(), QLatin1Char('0')) + text;
+    return QString::number(count).rightJustified(4, u'0');
 }
 
 int lastDigit(qint16 count)

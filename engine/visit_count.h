@@ -8,17 +8,13 @@
 // held as a signed 16-bit number while it is advanced.
 namespace engine::visits {
 
-// What a first start writes, and what it takes as the count.
-inline constexpr qint16 kFirstCount = 0;
-// Above this the count starts over from 0.
-inline constexpr qint16 kHighestCounted = 9999;
-
 // The stored text as a count: digits, blanks around them and a sign are
 // taken; no value when the text holds no number or one outside -32768 to
 // 32767.
 std::optional<qint16> parse(const QString &stored);
 
-// The count of this start, from the one stored by the last.
+// The count of this start, from the one stored by the last: above 9999 it
+// starts over from 0.
 qint16 advance(qint16 stored);
 
 // The count as the counter label shows it: zeros in front up to four

@@ -7,15 +7,14 @@
 
 Visit takeVisit(settings::SettingsStore &store)
 {
-    namespace visits = engine::visits;
-    Visit visit{.firstStart = false, .count = visits::kFirstCount};
+    Visit visit;
     const QString stored = store.read();
     visit.firstStart = stored.isEmpty();
     if (!visit.firstStart) {
-        const auto value = visits::parse(stored);
+        const auto value = engine::visits::parse(stored);
         if (!value)
             throw std::runtime_error("the stored visit count is not a number from -32768 to 32767");
-        visit.count = visits::advance(*value);
+        visit.count = engine::visits::advance(*value);
     }
     store.write(QString::number(visit.count));
     return visit;
