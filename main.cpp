@@ -14,18 +14,6 @@
 
 #include <cstdlib>
 
-namespace {
-
-// Ends the program at once: exit() stops the event loop and sends no close
-// events (quit() would ask every window first), so closing the main window
-// does not start its way out again.
-void endProgramAtOnce()
-{
-    QCoreApplication::exit(0);
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     if (const auto code = app::answerCommandLine(argc, argv))
@@ -52,10 +40,12 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     dialogs.setFallbackParent(&window);
 
-    // How the windows that outlive the main window lead to the end.
     ExitSequence exitSequence;
     QObject::connect(&window, &Form1::closeAccepted, &exitSequence, &ExitSequence::start);
-    QObject::connect(&exitSequence, &ExitSequence::programShouldEnd, &app, endProgramAtOnce);
+    // exit(), not quit(): no close events, so the main window does not start
+    // its way out again.
+    QObject::connect(&exitSequence, &ExitSequence::programShouldEnd, &app,
+                     [] { QCoreApplication::exit(0); });
 
     window.show();
     return app.exec();

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-// The resource initialiser must be named from the global namespace.
+// Q_INIT_RESOURCE must be named from the global namespace.
 static void initPictures()
 {
     Q_INIT_RESOURCE(pictures);
@@ -10,11 +10,7 @@ static void initPictures()
     Q_INIT_RESOURCE(packed_pictures);
 }
 
-namespace assets {
-
-void load()
+void assets::load()
 {
     initPictures();
 }
-
-} // namespace assets

@@ -4,18 +4,12 @@
 
 #include <QCoreApplication>
 
-ExitSequence::ExitSequence(QObject *parent)
-    : QObject(parent)
-{
-}
-
 void ExitSequence::start()
 {
     auto *about = new Form2(nullptr);
     about->setAttribute(Qt::WA_DeleteOnClose);
     connect(about, &Form2::programShouldEnd, this, &ExitSequence::programShouldEnd);
-    // Closing the last window ends the program by itself too, but only
-    // while the application lets it; say so outright.
+    // The program does not end by itself as its last window closes.
     connect(about, &QDialog::finished, this, &ExitSequence::programShouldEnd);
     // When the end timer ends the program, no close comes: let the window go
     // as the program winds down.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/side/form2.h"
-
 #include <QObject>
 
 // The way out of the program, started once the main window has accepted its
@@ -13,7 +11,7 @@ class ExitSequence : public QObject
     Q_OBJECT
 
 public:
-    explicit ExitSequence(QObject *parent = nullptr);
+    using QObject::QObject;
 
 public slots:
     void start();
