@@ -228,22 +228,20 @@ void Form1::Command1_Click()
         m_controls.Text1->clear();
         break;
     case Kind::TooLong:
-        // Both boxes are emptied, first name first; the face of the last
-        // result stays.
         m_dialogs.message(QStringLiteral("Too many characters"), QStringLiteral("Caution"),
                           Dialogs::Icon::Error, Dialogs::Buttons::Ok);
         m_controls.Text1->clear();
         m_controls.Text2->clear();
-        showDigits(outcome.tens, outcome.ones);
-        announceResult(m_controls, *m_announcer, shownPercentage());
-        return;
+        break;
     case Kind::Same:
     case Kind::Percentage:
         break;
     }
 
     showDigits(outcome.tens, outcome.ones);
-    setmood();
+    // Too long a pair leaves the face of the last result.
+    if (outcome.kind != Kind::TooLong)
+        setmood();
     announceResult(m_controls, *m_announcer, shownPercentage());
 }
 
