@@ -238,18 +238,13 @@ void Form1::Command1_Click()
         break;
     }
 
-    showDigits(outcome.tens, outcome.ones);
+    setval();
+    m_controls.Lblval[1]->setCaption(outcome.tens);
+    m_controls.Lblval[0]->setCaption(outcome.ones);
     // Too long a pair leaves the face of the last result.
     if (outcome.kind != Kind::TooLong)
         setmood();
     announceResult(m_controls, *m_announcer, shownPercentage());
-}
-
-void Form1::showDigits(const QString &tens, const QString &ones)
-{
-    setval();
-    m_controls.Lblval[1]->setCaption(tens);
-    m_controls.Lblval[0]->setCaption(ones);
 }
 
 int Form1::shownPercentage() const

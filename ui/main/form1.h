@@ -45,7 +45,6 @@ private:
     void Command1_Click();
     void Text2_LostFocus();
     void refocus(const QString &name2, const QString &name3);
-    void showDigits(const QString &tens, const QString &ones);
     void setval();
     void setmood();
     int shownPercentage() const;

@@ -115,26 +115,18 @@ void OpeningAnimation::movePic(int index, int left)
 
 void OpeningAnimation::Timer3_Timer()
 {
-    ++m_blinkcount;
-    if (m_blinkcount == kBlinkTicks) {
-        if (m_lblclkTag == QStringLiteral("no")) {
-            m_controls.lblclk->hide();
-            m_controls.Picture4->hide();
-            m_blinkcount = 0;
-            m_lblclkTag = QStringLiteral("off");
-        } else {
-            m_blinkcount = 0;
-            m_controls.lblclk->show();
-            m_controls.Picture4->show();
-            m_lblclkTag = QStringLiteral("no");
-        }
+    if (++m_blinkcount == kBlinkTicks) {
+        m_blinkcount = 0;
+        const bool show = m_lblclkTag != QStringLiteral("no");
+        m_controls.lblclk->setVisible(show);
+        m_controls.Picture4->setVisible(show);
+        m_lblclkTag = show ? QStringLiteral("no") : QStringLiteral("off");
     }
 
     ++m_captionstep;
-    const int n = m_captionstep;
-    m_window->setWindowTitle(kCaption.left(n));
-    m_controls.Command3->setText(kMoreCaption.left(n));
-    if (n == kCaptionCycle) {
+    m_window->setWindowTitle(kCaption.left(m_captionstep));
+    m_controls.Command3->setText(kMoreCaption.left(m_captionstep));
+    if (m_captionstep == kCaptionCycle) {
         m_captionstep = 0;
         Timer3->setEnabled(false);
         Timer1->wake();
