@@ -8,11 +8,8 @@
 #include <cstring>
 
 namespace assets {
-namespace {
 
 using Size = std::array<qint32, 2>;
-
-} // namespace
 
 QImage drawPicture(QSvgRenderer &picture, QSize size, qreal devicePixelRatio)
 {

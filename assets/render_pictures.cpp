@@ -54,11 +54,6 @@ bool wordsBetween(const QStringList &arguments, qsizetype from, qsizetype to, QS
     return true;
 }
 
-bool save(const QImage &image, const QString &file)
-{
-    return !image.isNull() && image.save(file, "PNG");
-}
-
 bool saveDrawnAhead(const QImage &image, const QString &file)
 {
     const QByteArray pixels = assets::toDrawnAhead(image);
@@ -132,7 +127,7 @@ int drawHicolorIcons(const QStringList &arguments)
         const QDir sizeFolder(QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size));
         const QString file = sizeFolder.filePath(iconName + QStringLiteral(".png"));
         if (!QDir().mkpath(sizeFolder.path())
-            || !save(assets::drawPicture(*picture, QSize(size, size), 1), file))
+            || !assets::drawPicture(*picture, QSize(size, size), 1).save(file, "PNG"))
             return fail(QStringLiteral("cannot write %1").arg(file));
     }
     return EXIT_SUCCESS;
