@@ -5,7 +5,6 @@
 #include "ui/platform/widgets/reachable.h"
 #include "ui/platform/widgets/taskbar.h"
 #include "ui/platform/widgets/widget_kit.h"
-#include "ui/story/story_text.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -93,17 +92,6 @@ void Form3::story(const QString &nameur, const QString &name1, const QString &ad
 {
     m_savednameur = nameur;
     m_savedname1 = name1;
-
-    const QString storyText = storytext::composeStory({
-        .name1 = name1,
-        .adj1 = adj1,
-        .sex = sex,
-        .name2 = name2,
-        .adj4 = adj4,
-        .place2 = place2,
-        .sex1 = sex1,
-    });
-
     m_lbl1->setText(kClosingNote);
 
     // Bold first: the Starring line sizes itself to its text once, in the
@@ -113,7 +101,26 @@ void Form3::story(const QString &nameur, const QString &name1, const QString &ad
 
     // The crush is named first, the user second.
     m_lbl2->setCaption(QStringLiteral("Starring: ") + name1 + QStringLiteral(" and ") + nameur);
-    m_lbl->setText(storyText);
+    // The spaces inside the quotes belong to the story: some pieces carry two
+    // at the start, some none at the end, and "get to" is followed by the
+    // place and a comma with no space after it.
+    m_lbl->setText(
+        QStringLiteral("One Pleasant Summer Day at your regular hangout you see the most ") + adj1
+        + " creature you have ever seen. " + sex1 + " name is " + name1 + " , and every Move "
+        + sex + " makes just turns you on more and more. You nudge your best friend " + name2
+        + " and say, ' Wow, that has to be the most " + adj1 + " person I have ever seen'.Suddenly, "
+        + sex + " looks in your direction and starts walking right towards you!!! " + sex
+        + "  says,I noticed you staring at me from over there."
+          "I just had to tell you, that I think you are so "
+        + adj4 + "  and was wondering if you'd like to go to " + place2
+        + " with me and have fun? With a stupid smile on your face you nod your head"
+          " and go with "
+        + name1 + ". When you finally get to " + place2 + "," + sex
+        + " moves closer to you, and gives you the"
+          " biggest kiss ever. The two of you are passionately kissing, when you feel"
+          " prick on the back of your head. You open your eyes to"
+          " find out it's all a dream, but there is a note left next to your bed."
+          " and it said:");
 }
 
 void Form3::keyPressEvent(QKeyEvent *event)

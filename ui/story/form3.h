@@ -21,7 +21,9 @@ public:
 
     // Fills the window from the wizard's answers; it stays hidden. nameur is
     // the user's name, name1 the crush's, sex "he" or "she" and sex1 the
-    // matching "His" or "Her".
+    // matching "His" or "Her"; adj1 and adj4 describe the crush's looks and
+    // the user's, name2 is the best friend and place2 the favourite place,
+    // possibly empty. Only the Starring line names the user.
     void story(const QString &nameur, const QString &name1, const QString &adj1,
                const QString &sex, const QString &name2, const QString &adj4,
                const QString &place2, const QString &sex1);
