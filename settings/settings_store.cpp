@@ -56,9 +56,9 @@ bool holdsOtherThanUtf8(const QString &path)
 }
 
 // Throws unless every line of the file could be read. QSettings reads a
-// section's lines only when one of its keys is asked for: every key is asked
-// for here, so that status() tells of a damaged line anywhere. sync() first
-// reads what another copy may have written meanwhile.
+// section's lines lazily, when one of its keys is asked for: every key is
+// asked for here, so that status() tells of a damaged line anywhere. sync()
+// first reads what another copy may have written meanwhile.
 void checkWhole(QSettings &file)
 {
     file.sync();

@@ -40,6 +40,7 @@ private:
     QSettings &file() const;
 
     QByteArray m_folderBytes;
+    // Found lazily, the folder made with it, by the first read or write.
     mutable QString m_path;
     mutable int m_folderHandle = -1;
     // Kept: QSettings tells of a damaged line only through the object that

@@ -28,9 +28,8 @@ public:
     Form1(platform::Dialogs &dialogs, settings::SettingsStore &store, QWidget *parent = nullptr);
     ~Form1() override;
 
-    // Runs once before the window first shows, and counts the visit. False
-    // when loading failed: the load error has been shown and the program
-    // should end.
+    // Counts the visit, once before the window first shows. False when it
+    // failed and the load error has been shown: the program should end.
     bool Form_Load();
 
 signals:

@@ -71,10 +71,8 @@ void createCalculatorArea(Form1Controls &c)
                underFrame(pinkLabel()));
     FORM1_MAKE(lblclk, addLabel<ClickableLabel>, client, "Click Here", {840, 600, 645, 180},
                clickHere);
-    // The result: tens digit, ones digit, percent sign, read as one text.
-    // Their box covers the calculator, so each stands at its place in it.
-    // It lies behind every other control: the controls made before the
-    // digits (the heading, the name labels, "Click Here") stand clear of them.
+    // The result's box covers the calculator, behind every other control, so
+    // that each digit stands at its place in it.
     FORM1_NAMED(result, new OneText(client));
     place(c.result, {0, 0, form1::kClientWidth, form1::kStartClientHeight});
     c.result->lower();
@@ -191,8 +189,7 @@ void describeControls(const Form1Controls &c)
                                                "Grinning face", "Laughing face"};
     for (std::size_t i = 0; i < moods.size(); ++i)
         c.img[i]->setAccessibleName(QLatin1String(moods[i]));
-    // The calculator keeps the result's name, and the mood frame's name and
-    // description, up to date with the result it shows.
+    // Kept up to date by the calculator.
     c.Frame1->setAccessibleName(QStringLiteral("Your mood"));
     c.Command1->setAccessibleDescription(
         QStringLiteral("Shows the love percentage of the two names"));

@@ -140,8 +140,6 @@ void OpeningAnimation::showLabelsUnderFrame()
     m_labelsUnderFrame.clear();
 }
 
-// Once the halves are out of sight, the first visible control in tab order
-// takes the focus.
 void OpeningAnimation::uncoverCalculator()
 {
     for (const auto &[control, policy] : m_coveredFocus)

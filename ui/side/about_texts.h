@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// What the About window says about the program. The addresses live in the
-// example.org domain.
+// What the About window says about the program.
 namespace side::about {
 
 inline const QString kTitle = QStringLiteral("Amberdoor");

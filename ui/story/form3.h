@@ -9,9 +9,6 @@ class Label;
 // The story window: a title band, the Starring line, the story, a closing
 // note and the treatment button, which runs the main window's calculator on
 // the crush's name and the user's name and then closes the window.
-//
-// One instance shows one story: the wizard makes a new window each time,
-// fills it with story() and shows it modal over the main window.
 class Form3 : public QDialog
 {
     Q_OBJECT
