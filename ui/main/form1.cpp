@@ -277,10 +277,8 @@ void Form1::setval()
 
 void Form1::setmood()
 {
-    for (platform::PictureBox *face : m_controls.img) {
-        if (!face->isHidden())
-            face->hide();
-    }
+    for (platform::PictureBox *face : m_controls.img)
+        face->hide();
     if (const auto mood = engine::moodFor(shownPercentage()))
         m_controls.img[static_cast<std::size_t>(*mood)]->show();
 }

@@ -12,8 +12,6 @@ inline const QString kCaption = QString(41, u'.') + kCaptionWords + QString(41, 
 
 inline const QString kNoteCaption = QString(50, u'-') + QStringLiteral("NOTE") + QString(51, u'-');
 
-inline const QString kContactAddress = QStringLiteral("amberdoor@example.org");
-
 inline const QString kGreeting = QStringLiteral(
     "         Hello, Hope your experience with the 'Amberdoor' remains memorable. Here, I "
     "disclose the logic which generates the LOVE Percentage. This feature was not included in "
@@ -31,8 +29,7 @@ inline const QString kLogic = QStringLiteral(
     "69%. Sometimes, when I get a double digit number while adding the long digit number, I "
     "add the double digit number and put it in its place. Say,I get 12 when I add the first "
     "and last number. I add 1 and 2 and put 3 it as the first digit of the next "
-    "number......Hope you are through. Mail me for any queries: ")
-    + kContactAddress + u'.';
+    "number......Hope you are through. Mail me for any queries: amberdoor@example.org.");
 
 inline const QString kTip1 = QStringLiteral(
     "1. KamivLovesIndia is different from IndiaLovesKamiv- that is interchanging the names "
