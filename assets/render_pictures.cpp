@@ -29,28 +29,22 @@ int fail(const QString &message)
     return EXIT_FAILURE;
 }
 
-// At least one number, each above 0 and at most kLargestSide; whole ones
-// where whole ones are read (sizes), any where fractions are (ratios).
+// The words after the one at `from` and before the one at `to`: at least
+// one number, each above 0 and at most kLargestSide; whole ones where whole
+// ones are read (sizes), any where fractions are (ratios).
 template<typename Number>
-bool readNumbers(const QStringList &words, QList<Number> &numbers)
+bool readNumbers(const QStringList &arguments, qsizetype from, qsizetype to,
+                 QList<Number> &numbers)
 {
-    for (const QString &word : words) {
+    if (from < 0 || to <= from + 1)
+        return false;
+    for (const QString &word : arguments.mid(from + 1, to - from - 1)) {
         bool ok = false;
         const double number = word.toDouble(&ok);
         if (!ok || number <= 0 || number > kLargestSide || Number(number) != number)
             return false;
         numbers.append(Number(number));
     }
-    return !numbers.isEmpty();
-}
-
-// The words between `from` (not included) and `to`, when `from` comes
-// before `to`.
-bool wordsBetween(const QStringList &arguments, qsizetype from, qsizetype to, QStringList &words)
-{
-    if (from < 0 || to <= from)
-        return false;
-    words = arguments.mid(from + 1, to - from - 1);
     return true;
 }
 
@@ -77,10 +71,9 @@ int drawPictures(const QStringList &arguments)
 {
     const qsizetype ratiosAt = arguments.indexOf(QStringLiteral("--ratios"));
     const qsizetype picturesAt = arguments.indexOf(QStringLiteral("--"));
-    QStringList ratioWords;
     QList<qreal> ratios;
-    if (ratiosAt != 1 || !wordsBetween(arguments, ratiosAt, picturesAt, ratioWords)
-        || !readNumbers(ratioWords, ratios) || picturesAt + 1 >= arguments.size())
+    if (ratiosAt != 1 || !readNumbers(arguments, ratiosAt, picturesAt, ratios)
+        || picturesAt + 1 >= arguments.size())
         return fail(kUsage);
 
     const QDir folder(arguments.first());
@@ -103,10 +96,9 @@ int drawHicolorIcons(const QStringList &arguments)
 {
     const qsizetype sizesAt = arguments.indexOf(QStringLiteral("--sizes"));
     const qsizetype pictureAt = arguments.indexOf(QStringLiteral("--"));
-    QStringList sizeWords;
     QList<int> sizes;
-    if (sizesAt != 3 || !wordsBetween(arguments, sizesAt, pictureAt, sizeWords)
-        || !readNumbers(sizeWords, sizes) || pictureAt + 2 != arguments.size()
+    if (sizesAt != 3 || !readNumbers(arguments, sizesAt, pictureAt, sizes)
+        || pictureAt + 2 != arguments.size()
         || arguments.at(2).isEmpty() || arguments.at(2).contains(QLatin1Char('/')))
         return fail(kUsage);
     const QString folder = arguments.at(1);
