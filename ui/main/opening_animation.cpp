@@ -67,7 +67,9 @@ void OpeningAnimation::stop()
 
 void OpeningAnimation::pic_Click(int /*index*/)
 {
-    showLabelsUnderFrame();
+    for (QWidget *label : m_labelsUnderFrame)
+        label->show();
+    m_labelsUnderFrame.clear();
     Timer1->setEnabled(true);
 }
 
@@ -131,13 +133,6 @@ void OpeningAnimation::Timer3_Timer()
         Timer3->setEnabled(false);
         Timer1->wake();
     }
-}
-
-void OpeningAnimation::showLabelsUnderFrame()
-{
-    for (QWidget *label : m_labelsUnderFrame)
-        label->show();
-    m_labelsUnderFrame.clear();
 }
 
 void OpeningAnimation::uncoverCalculator()

@@ -35,7 +35,6 @@ private:
 
     void movePic(int index, int left);
     bool picInSight(int index) const;
-    void showLabelsUnderFrame();
     void uncoverCalculator();
     QWidget *firstControlInTabOrder() const;
 
