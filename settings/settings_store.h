@@ -1,15 +1,21 @@
 #pragma once
 
-#include "settings/settings_error.h"
-
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
+#include <stdexcept>
 
 class QSettings;
 
 namespace settings {
+
+// A settings file that cannot be read in full or written.
+class SettingsError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The program's one setting: the visit count, key "cou" of section "load" in
 // adr.conf, an INI file read by QSettings. A missing entry reads as the

@@ -1,4 +1,3 @@
-#include "settings/settings_error.h"
 #include "settings/settings_store.h"
 #include "settings_files.h"
 
