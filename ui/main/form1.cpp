@@ -5,7 +5,6 @@
 #include "engine/mood_bands.h"
 #include "engine/quotes.h"
 #include "engine/visit_count.h"
-#include "ui/main/form1_controls_builder.h"
 #include "ui/main/form1_design.h"
 #include "ui/main/opening_animation.h"
 #include "ui/main/visit_counter.h"

@@ -10,6 +10,7 @@
 
 #include <array>
 
+class QMainWindow;
 namespace platform {
 class ClickableLabel;
 class Label;
@@ -67,13 +68,7 @@ struct Form1Controls
     QAction *mnuabout = nullptr;
 };
 
-// Each control is made straight into its member of the Form1Controls `c` in
-// scope and named after the member, a control array's members after the
-// array and their index (Lblval0, Lblval1, ...): the design name is written
-// once, and a misspelt one does not compile.
-#define FORM1_MAKE(member, add, parent, ...) \
-    (c.member = add(parent, QStringLiteral(#member), __VA_ARGS__))
-#define FORM1_MAKE_AT(member, index, add, parent, ...) \
-    (c.member[index] = add(parent, QStringLiteral(#member) + QString::number(index), __VA_ARGS__))
-#define FORM1_NAMED(member, object) \
-    (c.member = (object), c.member->setObjectName(QStringLiteral(#member)))
+// Creates the main window's controls at their places, with their looks,
+// stacking, menus and keyboard order. The frames below the calculator are
+// made hidden, for the window to show when it grows.
+Form1Controls createForm1Controls(QMainWindow *window);

@@ -1,4 +1,4 @@
-#include "ui/main/form1_controls_builder.h"
+#include "ui/main/form1_controls.h"
 
 #include "assets/assets.h"
 #include "ui/main/form1_design.h"
@@ -16,6 +16,17 @@
 #include <initializer_list>
 
 using namespace platform;
+
+// Each control is made straight into its member of the Form1Controls `c` in
+// scope and named after the member, a control array's members after the
+// array and their index (Lblval0, Lblval1, ...): the design name is written
+// once, and a misspelt one does not compile.
+#define FORM1_MAKE(member, add, parent, ...) \
+    (c.member = add(parent, QStringLiteral(#member), __VA_ARGS__))
+#define FORM1_MAKE_AT(member, index, add, parent, ...) \
+    (c.member[index] = add(parent, QStringLiteral(#member) + QString::number(index), __VA_ARGS__))
+#define FORM1_NAMED(member, object) \
+    (c.member = (object), c.member->setObjectName(QStringLiteral(#member)))
 
 namespace {
 
