@@ -33,7 +33,7 @@ constexpr int kHeartNarrowest = 15;
 constexpr qint16 kFirstColour = 2;
 constexpr qint16 kLastColour = 15;
 
-constexpr platform::TwipsRect kClientArea{2010, 2130, 5745, 3090};
+constexpr platform::TwipsRect kAboutClientArea{2010, 2130, 5745, 3090};
 
 // Timer intervals, in milliseconds.
 constexpr int kColourStepMs = 1500;
@@ -67,7 +67,7 @@ Form2::Form2(QWidget *owner)
     setFont(platform::defaultFont());
     platform::setUpFixedWindow(this, QStringLiteral("About: Amberdoor."), assets::kHeart,
                                platform::TitleBarButtons::Close);
-    platform::placeClientArea(this, kClientArea);
+    platform::placeClientArea(this, kAboutClientArea);
     platform::keepOffTaskbar(this);
 
     namespace about = side::about;
