@@ -6,7 +6,6 @@
 #include "ui/main/form1_design.h"
 
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/time/timer.h"
 #include "ui/platform/look/twips.h"
 
@@ -61,7 +60,7 @@ bool Form1::picInSight(int index) const
 void Form1::movePic(int index, int left)
 {
     m_picLeft[index] = left;
-    platform::PictureBox *half = m_controls.pic[index];
+    QAbstractButton *half = m_controls.pic[index];
     half->move(platform::twipsToPixels(left), half->y());
     // Gone for good: hidden, so that neither a click nor a screen reader
     // finds it.

@@ -9,7 +9,6 @@
 #include "ui/platform/dialogs/dialogs.h"
 #include "ui/platform/widgets/announcer.h"
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/widgets/picture_box.h"
 
 using platform::Dialogs;
 
@@ -28,7 +27,7 @@ void announceResult(const Form1Controls &c, platform::Announcer &announcer, int 
 {
     const QString percentage = QStringLiteral("Love percentage %1%").arg(percent);
     QString face;
-    for (const platform::PictureBox *img : c.img) {
+    for (const QLabel *img : c.img) {
         if (!img->isHidden())
             face = img->accessibleName().toLower();
     }
@@ -117,7 +116,7 @@ void Form1::setval()
 
 void Form1::setmood()
 {
-    for (platform::PictureBox *face : m_controls.img) {
+    for (QLabel *face : m_controls.img) {
         if (!face->isHidden())
             face->hide();
     }

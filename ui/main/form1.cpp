@@ -3,11 +3,9 @@
 #include "assets/assets.h"
 #include "ui/main/form1_controls_builder.h"
 #include "ui/main/form1_design.h"
-#include "ui/platform/look/colors.h"
 #include "ui/platform/dialogs/dialogs.h"
 #include "ui/platform/look/fonts.h"
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/time/timer.h"
 #include "ui/platform/look/twips.h"
 #include "ui/platform/look/widget_colors.h"
@@ -85,11 +83,9 @@ void Form1::placeClientArea()
 bool Form1::Form_Load()
 {
     try {
-        using platform::palette::kDarkCyan;
-        using platform::palette::kDarkRed;
         setClientHeight(form1::kStartClientHeight);
-        platform::setBackColor(m_controls.Command3, platform::paletteColor(kDarkCyan));
-        platform::setBackColor(m_controls.Command1, platform::paletteColor(kDarkCyan));
+        platform::setBackColor(m_controls.Command3, Qt::darkCyan);
+        platform::setBackColor(m_controls.Command1, Qt::darkCyan);
         // Timer2 has been counting down its three seconds since the window
         // was made.
         m_picLeft = {form1::kLeftHalf.left, form1::kRightHalf.left};
@@ -98,8 +94,8 @@ bool Form1::Form_Load()
         coverCalculator();
         m_controls.Timer1->setEnabled(false);
         m_controls.Lblval[2]->hide();
-        platform::setForeColor(m_controls.lblhead, platform::paletteColor(kDarkRed));
-        platform::setForeColor(m_controls.lblclk, platform::paletteColor(kDarkRed));
+        platform::setForeColor(m_controls.lblhead, Qt::darkRed);
+        platform::setForeColor(m_controls.lblclk, Qt::darkRed);
         QFont headFont = m_controls.lblhead->font();
         headFont.setPointSizeF(form1::kHeadingPoints);
         m_controls.lblhead->setFont(headFont);
@@ -126,9 +122,8 @@ void Form1::connectControls()
     connect(m_text2LostFocus, &platform::LostFocus::lostFocus, this, &Form1::Text2_LostFocus);
 
     using platform::ClickableLabel;
-    using platform::PictureBox;
-    connectWhileReachable(c.pic[0], &PictureBox::clicked, this, [this] { pic_Click(0); });
-    connectWhileReachable(c.pic[1], &PictureBox::clicked, this, [this] { pic_Click(1); });
+    connectWhileReachable(c.pic[0], &QAbstractButton::clicked, this, [this] { pic_Click(0); });
+    connectWhileReachable(c.pic[1], &QAbstractButton::clicked, this, [this] { pic_Click(1); });
     connect(c.Timer1, &platform::Timer::tick, this, &Form1::Timer1_Timer);
     connect(c.Timer2, &platform::Timer::tick, this, &Form1::Timer2_Timer);
     connect(c.Timer3, &platform::Timer::tick, this, &Form1::Timer3_Timer);
@@ -139,8 +134,8 @@ void Form1::connectControls()
     connectWhileReachable(c.mnuquo, &QAction::triggered, this, &Form1::mnuquo_Click);
     connectWhileReachable(c.mnuhelp, &QAction::triggered, this, &Form1::mnuhelp_Click);
 
-    connectWhileReachable(c.Picture1, &PictureBox::clicked, this, &Form1::Picture1_Click);
-    connectWhileReachable(c.Picture4, &PictureBox::clicked, this, &Form1::Picture4_Click);
+    connectWhileReachable(c.Picture1, &QAbstractButton::clicked, this, &Form1::Picture1_Click);
+    connectWhileReachable(c.Picture4, &QAbstractButton::clicked, this, &Form1::Picture4_Click);
     connectWhileReachable(c.lblclk, &ClickableLabel::clicked, this, &Form1::lblclk_Click);
     connectWhileReachable(c.Label7, &ClickableLabel::clicked, this, &Form1::Label7_Click);
     connectWhileReachable(c.mnustory, &QAction::triggered, this, &Form1::mnustory_Click);

@@ -6,7 +6,6 @@
 #include "ui/main/form1.h"
 
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/widgets/picture_box.h"
 
 void Form1::coverCalculator()
 {
