@@ -166,7 +166,7 @@ void Form1LayoutTest::looksAtFirstShow()
     QCOMPARE(f.c().lblhead->font().pointSizeF(), 18.0);
     QVERIFY(f.c().lblhead->font().bold());
     QCOMPARE(f.c().lblhead->font().family(),
-             platform::installedFace(QStringLiteral("Felix Titling")));
+             QFont::substitute(QStringLiteral("Felix Titling")));
     // The titling face has capitals only: its stand-in draws the heading in
     // capitals too, while assistive technology reads the text as written.
     QCOMPARE(f.c().lblhead->font().capitalization(), QFont::AllUppercase);

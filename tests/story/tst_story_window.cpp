@@ -187,7 +187,7 @@ void StoryWindowTest::controlsAsDesigned()
     auto *widget = form.findChild<QWidget *>(name);
     QVERIFY(widget);
     // The designed face, asked for by the name of its installed stand-in.
-    QCOMPARE(widget->font().families(), QStringList{platform::installedFace(family)});
+    QCOMPARE(widget->font().families(), QStringList{QFont::substitute(family)});
     QCOMPARE(widget->font().stretch(), platform::standInStretch(family));
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(widget->font().bold(), bool(style & platform::Bold));
