@@ -10,7 +10,7 @@ build_packages=(
   libxcb1-dev
 )
 test_packages=(
-  xvfb xauth x11-utils xdotool imagemagick openbox qt6ct
+  ninja-build xvfb xauth x11-utils xdotool imagemagick openbox qt6ct
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
   python3-xlib desktop-file-utils appstream file
   weston lintian man-db orca

@@ -5,7 +5,6 @@
 #include "ui/platform/look/classic_look.h"
 #include "ui/platform/look/colors.h"
 #include "ui/platform/look/fonts.h"
-#include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/time/timer.h"
 
 #include <QApplication>
@@ -53,7 +52,7 @@ double differingShare(const QImage &a, const QImage &b)
 }
 
 // The picture drawn at the given density over the background, the way the
-// picture box lays it out.
+// window lays it out.
 QImage drawnOver(const QImage &background, const QString &picture, QPoint offset, qreal density)
 {
     QImage image = background.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -152,23 +151,23 @@ void HiDpiTest::picturesAreSharp()
         stopTimers();
         f.refocus(QStringLiteral("Kamiv"), QStringLiteral("India"));
     }
-    auto *pictureBox = f.window->findChild<platform::PictureBox *>(box);
-    QVERIFY(pictureBox);
-    QVERIFY(pictureBox->isVisible());
+    auto *control = f.window->findChild<QWidget *>(box);
+    QVERIFY(control);
+    QVERIFY(control->isVisible());
 
     // The picture's own area, inside the single border some boxes have.
-    const QRect inner = pictureBox->rect().adjusted(border, border, -border, -border);
-    const QRect local = QRect(inner.topLeft(), pictureBox->pictureSize()) & inner;
+    const QRect inner = control->rect().adjusted(border, border, -border, -border);
+    const QRect local = QRect(inner.topLeft(), QSvgRenderer(picture).defaultSize()) & inner;
     QVERIFY(!local.isEmpty());
-    const QRect area(pictureBox->mapTo(f.window.get(), local.topLeft()), local.size());
+    const QRect area(control->mapTo(f.window.get(), local.topLeft()), local.size());
     const QRect device(area.topLeft() * kScale, area.size() * kScale);
 
     const QPixmap shown = f.window->grab();
     QCOMPARE(shown.devicePixelRatio(), kScale);
     QCOMPARE(shown.size(), f.window->size() * kScale);
-    pictureBox->hide();
+    control->hide();
     const QImage background = f.window->grab().toImage().copy(device);
-    pictureBox->show();
+    control->show();
     const QImage actual = shown.toImage().copy(device);
 
     const QImage sharp = drawnOver(background, picture, QPoint(), kScale);
@@ -227,7 +226,7 @@ void HiDpiTest::linesFillTheirPixelRows()
         QCOMPARE(frame->height(), 1);
         row = QRect(frame->mapTo(shown, QPoint(0, 0)), frame->size());
         // Lines are in the window-text colour.
-        colour = platform::systemOrFixedColor(platform::color::kWindowText);
+        colour = platform::color::kWindowText;
     }
 
     // Both of its device pixel rows in the line's colour, all along; the

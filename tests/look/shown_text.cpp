@@ -1,7 +1,5 @@
 #include "shown_text.h"
 
-#include "ui/platform/widgets/widget_kit.h"
-
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -161,9 +159,22 @@ ShownText labelText(QLabel *label, QWidget *window)
             inWindow(label, window, ink.touched), inWindow(label, window, ink.covered)};
 }
 
+// What the style is told of a button, as the button tells it: through its
+// protected initStyleOption, reached by a pointer to it.
+QStyleOptionButton styleOptionOf(const QPushButton *button)
+{
+    struct Asker : QPushButton
+    {
+        using QPushButton::initStyleOption;
+    };
+    QStyleOptionButton option;
+    (button->*&Asker::initStyleOption)(&option);
+    return option;
+}
+
 ShownText buttonText(QPushButton *button, QWidget *window)
 {
-    const QStyleOptionButton option = platform::buttonStyleOption(button);
+    const QStyleOptionButton option = styleOptionOf(button);
     const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
     // The style draws the focus rectangle's dotted line on the edge of this

@@ -176,6 +176,8 @@ void ClassicLookTest::ownStyleAndColoursWin()
     QCOMPARE(classic.color(QPalette::Base), QColor(255, 255, 255));
     QCOMPARE(classic.color(QPalette::Button), QColor(192, 192, 192));
     QCOMPARE(classic.color(QPalette::ButtonText), QColor(0, 0, 0));
+    QCOMPARE(classic.color(QPalette::Highlight), QColor(0, 0, 128));
+    QCOMPARE(classic.color(QPalette::Dark), QColor(128, 128, 128));
     // Tooltips, which keep a palette of their own, too: pale yellow.
     QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 255, 225));
     QCOMPARE(QToolTip::palette().color(QPalette::ToolTipText), QColor(0, 0, 0));

@@ -5,7 +5,6 @@
 #include "assets/assets.h"
 #include "ui/platform/look/classic_look.h"
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/time/timer.h"
 
 #include <QApplication>
@@ -118,7 +117,7 @@ void TextFitTest::blinkingClickHereIsWhole()
     // next to "Person #1:".
     QWidget *main = windowNamed(*m_windows, QStringLiteral("Form1"));
     auto *lblclk = main->findChild<platform::Label *>(QStringLiteral("lblclk"));
-    auto *arrow = main->findChild<platform::PictureBox *>(QStringLiteral("Picture4"));
+    auto *arrow = main->findChild<QAbstractButton *>(QStringLiteral("Picture4"));
     QVERIFY(lblclk && arrow);
     lblclk->show();
     arrow->show();

@@ -3,7 +3,6 @@
 #include "assets/assets.h"
 #include "ui/platform/look/classic_look.h"
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/time/timer.h"
 #include "ui/platform/look/twips.h"
 
@@ -32,7 +31,7 @@ private slots:
 namespace {
 
 // Where a half of the gilded frame stands: its left edge, in twips.
-bool standsAt(const platform::PictureBox *half, int leftTwips)
+bool standsAt(const QWidget *half, int leftTwips)
 {
     return half->x() == platform::twipsToPixels(leftTwips);
 }

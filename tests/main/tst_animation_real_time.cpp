@@ -2,7 +2,6 @@
 
 #include "assets/assets.h"
 #include "ui/platform/look/classic_look.h"
-#include "ui/platform/widgets/picture_box.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -34,7 +33,7 @@ void AnimationRealTimeTest::slideStartsOnRealTime()
     clock.start();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *rightHalf = window.findChild<platform::PictureBox *>("pic1");
+    auto *rightHalf = window.findChild<QAbstractButton *>("pic1");
     QTRY_VERIFY_WITH_TIMEOUT(rightHalf->isHidden(), 6000);
     // The three-second timer is a coarse one, which may tick up to 5% early.
     QVERIFY2(clock.elapsed() >= 2850, qPrintable(QString::number(clock.elapsed())));

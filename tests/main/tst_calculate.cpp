@@ -4,7 +4,6 @@
 #include "ui/platform/look/classic_look.h"
 #include "ui/platform/widgets/announcer.h"
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/widgets/picture_box.h"
 
 #include <QAccessible>
 #include <QApplication>

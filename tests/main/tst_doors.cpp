@@ -5,7 +5,6 @@
 #include "ui/platform/dialogs/input_box.h"
 #include "ui/platform/look/classic_look.h"
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/widgets/picture_box.h"
 #include "ui/side/exit_sequence.h"
 #include "ui/side/form2.h"
 #include "ui/side/form4.h"
@@ -278,11 +277,11 @@ void DoorsTest::nothingBehindAModalWindowRuns()
     };
     QSignalSpy calculateClicked(c.Command1, &QPushButton::clicked);
     QSignalSpy moreClicked(c.Command3, &QPushButton::clicked);
-    QSignalSpy heartClicked(c.Picture1, &platform::PictureBox::clicked);
+    QSignalSpy heartClicked(c.Picture1, &QAbstractButton::clicked);
     for (const auto &[door, menu] : doors)
         QVERIFY2(pressAsAScreenReader(door, menu), qPrintable(door->objectName()));
-    // A button clicks a moment after it shows itself pressed; a picture box
-    // once the request is done.
+    // A button, the heart too, clicks a moment after it shows itself
+    // pressed.
     for (QSignalSpy *clicked : {&calculateClicked, &moreClicked, &heartClicked}) {
         QVERIFY(!clicked->isEmpty() || clicked->wait());
         QCOMPARE(clicked->count(), 1);

@@ -7,7 +7,6 @@
 #include "ui/platform/look/classic_look.h"
 #include "ui/platform/look/fonts.h"
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/time/timer.h"
 #include "ui/platform/look/twips.h"
 
@@ -167,7 +166,7 @@ void Form1LayoutTest::looksAtFirstShow()
     QCOMPARE(f.c().lblhead->font().pointSizeF(), 18.0);
     QVERIFY(f.c().lblhead->font().bold());
     QCOMPARE(f.c().lblhead->font().family(),
-             platform::installedFace(QStringLiteral("Felix Titling")));
+             QFont::substitute(QStringLiteral("Felix Titling")));
     // The titling face has capitals only: its stand-in draws the heading in
     // capitals too, while assistive technology reads the text as written.
     QCOMPARE(f.c().lblhead->font().capitalization(), QFont::AllUppercase);
@@ -180,10 +179,10 @@ void Form1LayoutTest::looksAtFirstShow()
     designed.setPointSizeF(12);
     QVERIFY(QFontMetrics(designed).horizontalAdvance(f.c().lblhead->text())
             <= platform::twipsToPixels(1905));
-    QCOMPARE(f.c().lblhead->palette().color(QPalette::WindowText), platform::paletteColor(4));
-    QCOMPARE(f.c().lblclk->palette().color(QPalette::WindowText), platform::paletteColor(4));
-    QCOMPARE(f.c().Command1->palette().color(QPalette::Button), platform::paletteColor(3));
-    QCOMPARE(f.c().Command3->palette().color(QPalette::Button), platform::paletteColor(3));
+    QCOMPARE(f.c().lblhead->palette().color(QPalette::WindowText), QColor(Qt::darkRed));
+    QCOMPARE(f.c().lblclk->palette().color(QPalette::WindowText), QColor(Qt::darkRed));
+    QCOMPARE(f.c().Command1->palette().color(QPalette::Button), QColor(Qt::darkCyan));
+    QCOMPARE(f.c().Command3->palette().color(QPalette::Button), QColor(Qt::darkCyan));
     QCOMPARE(f.c().client->palette().color(QPalette::Window), QColor(255, 128, 128));
     QCOMPARE(f.c().pic[0]->toolTip(), QStringLiteral("Knock to open the \"Amberdoor"));
     QCOMPARE(f.c().Picture1->toolTip(), QStringLiteral("Surprise yourself!!!!!!Click Here......"));

@@ -118,7 +118,7 @@ void ExitSequenceTest::leftAloneItEndsTheProgramAfterTwoSeconds()
     QVERIFY(m_ending.windowShown);
     // The title label changed colour once, at 1500 ms.
     QCOMPARE(m_ending.colourIndex, 3);
-    QCOMPARE(m_ending.titleBack, platform::paletteColor(3));
+    QCOMPARE(m_ending.titleBack, kSixteenColours.at(3));
 
     // Told once is enough.
     m_clock->advance(10000);

@@ -8,7 +8,6 @@
 #include "ui/platform/look/fonts.h"
 #include "ui/platform/widgets/label.h"
 #include "manual_clock.h"
-#include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/time/timer.h"
 #include "ui/platform/look/twips.h"
 #include "ui/side/form2.h"
@@ -22,7 +21,6 @@
 #include <QTest>
 #include <QTimer>
 
-using platform::systemOrFixedColor;
 namespace color = platform::color;
 
 // The About window as the Help menu opens it: its looks, the colour cycle of
@@ -99,8 +97,8 @@ void Form2Test::controlsWearTheirFontsAndColours_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QFont>("font");
-    QTest::addColumn<quint32>("back");
-    QTest::addColumn<quint32>("text");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("text");
     QTest::addColumn<int>("alignment");
 
     using namespace platform;
@@ -110,14 +108,15 @@ void Form2Test::controlsWearTheirFontsAndColours_data()
     const int centre = Qt::AlignHCenter | Qt::AlignTop;
     const int right = Qt::AlignRight | Qt::AlignTop;
 
-    QTest::newRow("Label8") << "Label8" << homePage << color::kPink << color::kBlue << right;
+    QTest::newRow("Label8") << "Label8" << homePage << color::kPink << QColor(Qt::blue) << right;
     QTest::newRow("Label7") << "Label7" << makeFont(times, 9, Bold | Italic) << color::kPink
                             << color::kButtonText << left;
     QTest::newRow("Label6") << "Label6" << makeFont(times, 8.25, Bold | Italic)
                             << color::kButtonFace << color::kButtonText << left;
-    QTest::newRow("Label5") << "Label5" << makeFont(times, 9, Bold | Italic) << color::kMenu
+    QTest::newRow("Label5") << "Label5" << makeFont(times, 9, Bold | Italic) << color::kButtonFace
                             << color::kButtonText << left;
-    QTest::newRow("Label1") << "Label1" << homePage << color::kMenu << color::kBlue << right;
+    QTest::newRow("Label1") << "Label1" << homePage << color::kButtonFace << QColor(Qt::blue)
+                            << right;
     QTest::newRow("Label4") << "Label4" << makeFont(times, 11.25, Italic) << color::kPink
                             << color::kButtonText << centre;
     // The title takes its text's size, so it stands centred all the same;
@@ -132,8 +131,8 @@ void Form2Test::controlsWearTheirFontsAndColours()
 {
     QFETCH(QString, name);
     QFETCH(QFont, font);
-    QFETCH(quint32, back);
-    QFETCH(quint32, text);
+    QFETCH(QColor, back);
+    QFETCH(QColor, text);
     QFETCH(int, alignment);
 
     Form2 about;
@@ -141,8 +140,8 @@ void Form2Test::controlsWearTheirFontsAndColours()
     QVERIFY(label);
     QCOMPARE(label->font(), font);
     QVERIFY(label->autoFillBackground());
-    QCOMPARE(label->palette().color(QPalette::Window), systemOrFixedColor(back));
-    QCOMPARE(label->palette().color(QPalette::WindowText), systemOrFixedColor(text));
+    QCOMPARE(label->palette().color(QPalette::Window), back);
+    QCOMPARE(label->palette().color(QPalette::WindowText), text);
     QCOMPARE(int(label->alignment()), alignment);
     QCOMPARE(label->textFormat(), Qt::PlainText);
 }
@@ -187,7 +186,7 @@ void Form2Test::textsAndStacking()
         const QPoint centre = label(row)->mapTo(&about, label(row)->rect().center());
         QCOMPARE(about.childAt(centre), label(row));
     }
-    auto *heart = about.findChild<platform::PictureBox *>("Picture1");
+    auto *heart = about.findChild<QLabel *>("Picture1");
     QVERIFY(frame->geometry().intersects(heart->geometry()));
     QCOMPARE(about.childAt(heart->geometry().center()), heart);
 }
@@ -214,7 +213,7 @@ void Form2Test::colourCycle()
     auto *lbl = about.findChild<platform::Label *>("lbl");
     // The designed colour until the first step of the cycle.
     clock.advance(1499);
-    QCOMPARE(lbl->palette().color(QPalette::Window), systemOrFixedColor(color::kWindow));
+    QCOMPARE(lbl->palette().color(QPalette::Window), color::kWindow);
 
     clock.advance(1);
     for (int step = 1; step < steps; ++step) {
@@ -222,8 +221,8 @@ void Form2Test::colourCycle()
         clock.advance(1500);
     }
     QCOMPARE(shownColourIndex(about), index);
-    QCOMPARE(lbl->palette().color(QPalette::Window), platform::paletteColor(index));
-    QCOMPARE(lbl->palette().color(QPalette::WindowText), systemOrFixedColor(color::kWindowText));
+    QCOMPARE(lbl->palette().color(QPalette::Window), kSixteenColours.at(index));
+    QCOMPARE(lbl->palette().color(QPalette::WindowText), color::kWindowText);
 }
 
 void Form2Test::heartSlide_data()
@@ -252,7 +251,7 @@ void Form2Test::heartSlide()
     Form2 about;
     ManualClock clock;
     clock.takeOver(&about);
-    auto *heart = about.findChild<platform::PictureBox *>("Picture1");
+    auto *heart = about.findChild<QLabel *>("Picture1");
     QVERIFY(heart);
     const int designedRightEdge = platform::twipsToPixels(4920 + 480);
     for (int tick = 1; tick <= ticks; ++tick) {
@@ -274,8 +273,8 @@ void Form2Test::everyOpeningStartsFromTheDesign()
         Form2 about;
         auto *lbl = about.findChild<platform::Label *>("lbl");
         // The designed colour until the first step of the cycle.
-        QCOMPARE(lbl->palette().color(QPalette::Window), systemOrFixedColor(color::kWindow));
-        QCOMPARE(about.findChild<platform::PictureBox *>("Picture1")->geometry(),
+        QCOMPARE(lbl->palette().color(QPalette::Window), color::kWindow);
+        QCOMPARE(about.findChild<QLabel *>("Picture1")->geometry(),
                  platform::twipsRect(4920, 840, 480, 480));
 
         const QList<std::tuple<const char *, int, bool>> timers = {
@@ -325,7 +324,7 @@ void Form2Test::openedFromTheMenuItNeverEndsTheProgram()
     // Its own timers did run meanwhile: 40 colour steps from 2 (3 ... 15,
     // then 2 ...), and the heart slid through its cycles.
     QCOMPARE(shownColourIndex(about), 2 + (40 % 14));
-    QCOMPARE(about.findChild<platform::PictureBox *>("Picture1")->geometry(),
+    QCOMPARE(about.findChild<QLabel *>("Picture1")->geometry(),
              platform::twipsRect(4920 + 25 * ((600 - 20) % 22), 840,
                                  540 - 25 * ((600 - 20) % 22), 480));
 }

@@ -173,9 +173,9 @@ void Form4Test::labelsWearTheirFontsAndColours()
     QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QVERIFY(label->autoFillBackground());
     QCOMPARE(label->palette().color(QPalette::Window),
-             platform::systemOrFixedColor(platform::color::kButtonFace));
+             platform::color::kButtonFace);
     QCOMPARE(label->palette().color(QPalette::WindowText),
-             platform::systemOrFixedColor(platform::color::kButtonText));
+             platform::color::kButtonText);
     // All but Label5 wrap their texts.
     QCOMPARE(label->wordWrap(), name != QStringLiteral("Label5"));
 }

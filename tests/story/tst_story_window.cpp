@@ -154,30 +154,30 @@ void StoryWindowTest::controlsStandWhereDesigned()
 void StoryWindowTest::controlsAsDesigned_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<quint32>("back");
+    QTest::addColumn<QColor>("back");
     QTest::addColumn<QString>("family");
     QTest::addColumn<qreal>("points");
     QTest::addColumn<unsigned>("style");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Command1") << "Command1" << 0u << "Times New Roman" << 14.25
+    QTest::newRow("Command1") << "Command1" << QColor() << "Times New Roman" << 14.25
                               << unsigned(platform::Bold | platform::Underline)
                               << "Suggested Treatment: Click Here!!!!!!";
-    QTest::newRow("lbl2") << "lbl2" << 0x00FFC0FFu << platform::kDefaultFace << 8.25
+    QTest::newRow("lbl2") << "lbl2" << QColor(255, 192, 255) << platform::kDefaultFace << 8.25
                           << unsigned(platform::Regular) << "";
-    QTest::newRow("lbl1") << "lbl1" << 0x00FFC0C0u << "Tw Cen MT" << 12.0
+    QTest::newRow("lbl1") << "lbl1" << QColor(192, 192, 255) << "Tw Cen MT" << 12.0
                           << unsigned(platform::Bold | platform::Italic) << "";
-    QTest::newRow("Label1") << "Label1" << 0x00FFC0FFu << "Rondalo" << 15.75
+    QTest::newRow("Label1") << "Label1" << QColor(255, 192, 255) << "Rondalo" << 15.75
                             << unsigned(platform::Bold | platform::Underline)
                             << "A Zaroro ZareVuvur";
-    QTest::newRow("lbl") << "lbl" << 0x00FFC0C0u << "Comic Sans MS" << 8.25
+    QTest::newRow("lbl") << "lbl" << QColor(192, 192, 255) << "Comic Sans MS" << 8.25
                          << unsigned(platform::Regular) << "";
 }
 
 void StoryWindowTest::controlsAsDesigned()
 {
     QFETCH(QString, name);
-    QFETCH(quint32, back);
+    QFETCH(QColor, back);
     QFETCH(QString, family);
     QFETCH(qreal, points);
     QFETCH(unsigned, style);
@@ -187,7 +187,7 @@ void StoryWindowTest::controlsAsDesigned()
     auto *widget = form.findChild<QWidget *>(name);
     QVERIFY(widget);
     // The designed face, asked for by the name of its installed stand-in.
-    QCOMPARE(widget->font().families(), QStringList{platform::installedFace(family)});
+    QCOMPARE(widget->font().families(), QStringList{QFont::substitute(family)});
     QCOMPARE(widget->font().stretch(), platform::standInStretch(family));
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(widget->font().bold(), bool(style & platform::Bold));
@@ -207,9 +207,9 @@ void StoryWindowTest::controlsAsDesigned()
     QCOMPARE(label->text(), text);
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QVERIFY(label->autoFillBackground());
-    QCOMPARE(label->palette().color(QPalette::Window), platform::systemOrFixedColor(back));
+    QCOMPARE(label->palette().color(QPalette::Window), back);
     QCOMPARE(label->palette().color(QPalette::WindowText),
-             platform::systemOrFixedColor(platform::color::kButtonText));
+             platform::color::kButtonText);
     const Qt::Alignment across = name == "Label1" ? Qt::AlignHCenter : Qt::AlignLeft;
     QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, across);
     // Only the Starring line sizes itself; the others wrap inside their size.

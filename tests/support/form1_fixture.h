@@ -6,7 +6,6 @@
 #include "ui/main/form1.h"
 #include "ui/platform/time/timer.h"
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/widgets/picture_box.h"
 #include "ui/story/story_wizard.h"
 
 #include <QPushButton>

@@ -1,4 +1,6 @@
+#include "assets/assets.h"
 #include "ui/platform/widgets/button.h"
+#include "ui/platform/widgets/pictures.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -7,14 +9,16 @@
 #include <QTest>
 
 using platform::Button;
+using platform::PictureButton;
 
-// Return and the keypad's Enter press a focused command button wherever it
-// stands, as Space does, and one press is one click.
+// Return and the keypad's Enter press a focused command button, or picture
+// button, wherever it stands, as Space does, and one press is one click.
 class ButtonTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { assets::load(); }
     void keysPressTheButton_data();
     void keysPressTheButton();
 };
@@ -46,6 +50,16 @@ void ButtonTest::keysPressTheButton_data()
         << "dialog" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0 << 1;
     QTest::newRow("dialog's default button, Return")
         << "default" << int(Qt::Key_Return) << none << 0 << 1;
+    // A picture that is clicked takes the same keys.
+    QTest::newRow("picture, Return") << "picture" << int(Qt::Key_Return) << none << 0 << 1;
+    QTest::newRow("picture, keypad Enter")
+        << "picture" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0 << 1;
+    QTest::newRow("picture, Space") << "picture" << int(Qt::Key_Space) << none << 0 << 1;
+    QTest::newRow("picture, Return held down") << "picture" << int(Qt::Key_Return) << none << 3
+                                               << 1;
+    QTest::newRow("picture, Ctrl+Return")
+        << "picture" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << 0;
+    QTest::newRow("picture, a letter") << "picture" << int(Qt::Key_A) << none << 0 << 0;
 }
 
 void ButtonTest::keysPressTheButton()
@@ -58,17 +72,24 @@ void ButtonTest::keysPressTheButton()
 
     QWidget window;
     QDialog dialog;
-    auto *button = new Button(QStringLiteral("Go"), where == "window" ? &window : &dialog);
-    new Button(QStringLiteral("Other"), where == "window" ? &window : &dialog);
-    if (where == "default")
-        button->setDefault(true);
-    QWidget *shown = where == "window" ? static_cast<QWidget *>(&window) : &dialog;
+    QWidget *shown = where == "window" || where == "picture" ? static_cast<QWidget *>(&window)
+                                                              : &dialog;
+    QAbstractButton *button = nullptr;
+    if (where == "picture") {
+        button = new PictureButton(assets::kHeart, shown);
+        button->setFocusPolicy(Qt::TabFocus);
+    } else {
+        auto *command = new Button(QStringLiteral("Go"), shown);
+        command->setDefault(where == "default");
+        button = command;
+    }
+    new Button(QStringLiteral("Other"), shown);
     shown->show();
     QVERIFY(QTest::qWaitForWindowActive(shown));
     button->setFocus();
     QVERIFY(button->hasFocus());
 
-    QSignalSpy clicked(button, &QPushButton::clicked);
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     QTest::keyPress(button, Qt::Key(key), modifiers);
     for (int i = 0; i < repeats; ++i) {

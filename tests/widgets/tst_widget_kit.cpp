@@ -1,17 +1,21 @@
 #include "assets/assets.h"
+#include "assets/rendered_picture.h"
 #include "ui/platform/look/classic_look.h"
 #include "ui/platform/look/colors.h"
 #include "ui/platform/look/fonts.h"
 #include "ui/platform/look/twips.h"
 #include "ui/platform/widgets/widget_kit.h"
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/widgets/picture_box.h"
+#include "ui/platform/widgets/pictures.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTest>
 
 using namespace platform;
@@ -44,7 +48,9 @@ QString captionOf(const QWidget *control)
 }
 
 // Each kind of control the kit makes.
-enum class Kind { Label, ClickableLabel, Button, Frame, TextBox, DropDownList, Picture, Line };
+enum class Kind {
+    Label, ClickableLabel, Button, Frame, TextBox, DropDownList, Picture, PictureButton, Line
+};
 
 QWidget *add(Kind kind, QWidget *parent, const QString &name, const QString &caption,
              const TwipsRect &place, const Look &look)
@@ -64,6 +70,8 @@ QWidget *add(Kind kind, QWidget *parent, const QString &name, const QString &cap
         return addDropDownList(parent, name, place, look);
     case Kind::Picture:
         return addPicture(parent, name, caption, place, look);
+    case Kind::PictureButton:
+        return addPictureButton(parent, name, caption, place, look);
     case Kind::Line:
         return addLine(parent, name, place, look);
     }
@@ -88,7 +96,9 @@ private slots:
     void withoutBackColourTheContainerShowsThrough();
     void labelsTakeTheirTextLook();
     void hiddenControlsMeasureTheirTextWhenTheyShow();
-    void picturesTakeTheSizeOfTheirPicture();
+    void pictureButtonsTakeTheSizeOfTheirPicture();
+    void picturesAreImagesOrButtonsToAssistiveTechnology();
+    void aPictureButtonDrawsItsLineAndItsFocus();
     void aLineIsAnUnnamedSeparator();
 };
 
@@ -136,8 +146,10 @@ void WidgetKitTest::eachKindTakesTheLookItHas_data()
     QTest::newRow("text box") << Kind::TextBox << "typed" << "QLineEdit" << "typed" << true
                               << true;
     QTest::newRow("list") << Kind::DropDownList << "" << "QComboBox" << "" << true << true;
-    QTest::newRow("picture") << Kind::Picture << assets::kHeart << "platform::PictureBox" << ""
+    QTest::newRow("picture") << Kind::Picture << assets::kHeart << "platform::PictureLabel" << ""
                              << true << false;
+    QTest::newRow("picture button") << Kind::PictureButton << assets::kHeart
+                                    << "platform::PictureButton" << "" << true << false;
     // Always filled in the window-text colour, whatever back colour it is given.
     QTest::newRow("line") << Kind::Line << "" << "platform::Line" << "" << false << false;
 }
@@ -166,13 +178,11 @@ void WidgetKitTest::eachKindTakesTheLookItHas()
 
     if (kind == Kind::Line) {
         QVERIFY(control->autoFillBackground());
-        QCOMPARE(control->palette().color(QPalette::Window),
-                 systemOrFixedColor(color::kWindowText));
+        QCOMPARE(control->palette().color(QPalette::Window), color::kWindowText);
     } else {
         QCOMPARE(control->autoFillBackground(), takesBack);
         if (takesBack)
-            QCOMPARE(control->palette().color(QPalette::Window),
-                     systemOrFixedColor(color::kPink));
+            QCOMPARE(control->palette().color(QPalette::Window), color::kPink);
     }
     QCOMPARE(control->font(), takesFont ? times : window.font());
 
@@ -187,6 +197,7 @@ void WidgetKitTest::withoutBackColourTheContainerShowsThrough()
         addLabel(&window, "Label", "text", {0, 0, 600, 195}, {}),
         addFrame(&window, "Frame", "Box", {0, 300, 600, 600}, {}),
         addPicture(&window, "Picture", assets::kHeart, {0, 1000, 480, 480}, {}),
+        addPictureButton(&window, "PictureButton", assets::kHeart, {0, 1500, 480, 480}, {}),
     };
     for (QWidget *control : controls)
         QVERIFY2(!control->autoFillBackground(), qPrintable(control->objectName()));
@@ -197,21 +208,21 @@ void WidgetKitTest::labelsTakeTheirTextLook()
     QWidget window;
     Label *plain = addLabel(&window, "Plain", "one line", {0, 0, 600, 195}, {});
     Label *centred = addLabel(&window, "Centred", "Heading", {0, 300, 3000, 195},
-                              {.back = color::kWindow, .fore = color::kBlue,
+                              {.back = color::kWindow, .fore = Qt::blue,
                                .alignment = Qt::AlignHCenter, .border = true});
     Label *wrapped =
         addLabel(&window, "Wrapped", "a text long enough to take several lines in a narrow label",
                  {0, 600, 900, 195}, {.autoSize = true, .wordWrap = true});
 
     QCOMPARE(plain->alignment(), Qt::AlignLeft | Qt::AlignTop);
-    QCOMPARE(plain->palette().color(QPalette::WindowText), systemOrFixedColor(color::kButtonText));
+    QCOMPARE(plain->palette().color(QPalette::WindowText), color::kButtonText);
     QCOMPARE(plain->textFormat(), Qt::PlainText);
     QCOMPARE(plain->frameShape(), QFrame::NoFrame);
     QCOMPARE(plain->size(), twipsRect(0, 0, 600, 195).size());
 
     QCOMPARE(centred->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-    QCOMPARE(centred->palette().color(QPalette::Window), systemOrFixedColor(color::kWindow));
-    QCOMPARE(centred->palette().color(QPalette::WindowText), systemOrFixedColor(color::kBlue));
+    QCOMPARE(centred->palette().color(QPalette::Window), color::kWindow);
+    QCOMPARE(centred->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QCOMPARE(centred->frameShape(), QFrame::Box);
 
     // It keeps its width and takes the height of the wrapped text.
@@ -248,19 +259,100 @@ void WidgetKitTest::hiddenControlsMeasureTheirTextWhenTheyShow()
     }
 }
 
-void WidgetKitTest::picturesTakeTheSizeOfTheirPicture()
+void WidgetKitTest::pictureButtonsTakeTheSizeOfTheirPicture()
 {
     QWidget window;
-    PictureBox *asDesigned = addPicture(&window, "AsDesigned", assets::kHeart, {0, 0, 900, 900}, {});
-    PictureBox *sized =
-        addPicture(&window, "Sized", assets::kHeart, {0, 0, 900, 900}, {.autoSize = true});
-    PictureBox *sizedWithBorder = addPicture(&window, "SizedWithBorder", assets::kHeart,
-                                             {0, 0, 900, 900}, {.autoSize = true, .border = true});
-    QVERIFY(!sized->pictureSize().isEmpty());
-    QVERIFY(sized->pictureSize() != twipsRect(0, 0, 900, 900).size());
-    QCOMPARE(asDesigned->size(), twipsRect(0, 0, 900, 900).size());
-    QCOMPARE(sized->size(), sized->pictureSize());
-    QCOMPARE(sizedWithBorder->size(), sized->pictureSize() + QSize(2, 2));
+    const QSize picture = QSvgRenderer(assets::kHeart).defaultSize();
+    const QRect designed = twipsRect(0, 0, 900, 900);
+    QVERIFY(picture != designed.size());
+    PictureButton *asDesigned =
+        addPictureButton(&window, "AsDesigned", assets::kHeart, {0, 0, 900, 900}, {});
+    PictureButton *sized =
+        addPictureButton(&window, "Sized", assets::kHeart, {0, 0, 900, 900}, {.autoSize = true});
+    PictureButton *sizedWithBorder =
+        addPictureButton(&window, "SizedWithBorder", assets::kHeart, {0, 0, 900, 900},
+                         {.autoSize = true, .border = true});
+    QCOMPARE(asDesigned->size(), designed.size());
+    QCOMPARE(sized->size(), picture);
+    QCOMPARE(sizedWithBorder->size(), picture + QSize(2, 2));
+}
+
+// A picture that is only shown is an image, named, also while it waits
+// hidden for its turn; one that is clicked is a button that a screen reader
+// can press.
+void WidgetKitTest::picturesAreImagesOrButtonsToAssistiveTechnology()
+{
+    QWidget window;
+    QLabel *face = addPicture(&window, "Face", assets::kFaceSmile, {0, 0, 480, 480},
+                              {.hidden = true});
+    face->setAccessibleName(QStringLiteral("Smiling face"));
+    PictureButton *heart =
+        addPictureButton(&window, "Heart", assets::kHeart, {600, 0, 480, 480}, {});
+    heart->setAccessibleName(QStringLiteral("Heart"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QAccessibleInterface *image = QAccessible::queryAccessibleInterface(face);
+    QVERIFY(image);
+    QCOMPARE(image->role(), QAccessible::Graphic);
+    QCOMPARE(image->text(QAccessible::Name), QStringLiteral("Smiling face"));
+
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(heart);
+    QVERIFY(button);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Heart"));
+    QAccessibleActionInterface *actions = button->actionInterface();
+    QVERIFY(actions);
+    const QString press = QAccessibleActionInterface::pressAction();
+    QVERIFY(actions->actionNames().contains(press));
+    QSignalSpy clicked(heart, &QAbstractButton::clicked);
+    actions->doAction(press);
+    QVERIFY(clicked.wait());
+    QCOMPARE(clicked.count(), 1);
+}
+
+// Inside its single line a picture button shows its picture from the
+// line's inner corner on; while it has the focus, a dotted line in the
+// highlight colour runs over the single line.
+void WidgetKitTest::aPictureButtonDrawsItsLineAndItsFocus()
+{
+    QWidget window;
+    PictureButton *half =
+        addPictureButton(&window, "Half", assets::kHeart, {0, 0, 480, 480},
+                         {.back = color::kPink, .autoSize = true, .border = true});
+    half->setFocusPolicy(Qt::TabFocus);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The window's only control takes the focus as the window comes up.
+    half->clearFocus();
+
+    const auto edge = [half](const QImage &image) {
+        QList<QColor> colours;
+        const QRect r = half->rect();
+        for (int x = r.left(); x <= r.right(); ++x)
+            colours << image.pixelColor(x, r.top()) << image.pixelColor(x, r.bottom());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            colours << image.pixelColor(r.left(), y) << image.pixelColor(r.right(), y);
+        return colours;
+    };
+    const QRect inside = half->rect().adjusted(1, 1, -1, -1);
+    QImage picture(inside.size(), QImage::Format_RGB32);
+    picture.fill(color::kPink);
+    QPainter(&picture).drawPixmap(0, 0, assets::renderedPicture(assets::kHeart, 1));
+
+    const QImage plain = half->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(plain.copy(inside), picture);
+    const QList<QColor> line = edge(plain);
+    QCOMPARE(line.count(color::kWindowText), line.size());
+
+    half->setFocus(Qt::TabFocusReason);
+    const QImage focused = half->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(focused.copy(inside), picture);
+    const QList<QColor> dotted = edge(focused);
+    const qsizetype highlighted = dotted.count(color::kHighlight);
+    QVERIFY2(highlighted > dotted.size() / 4 && highlighted < dotted.size(),
+             qPrintable(QString::number(highlighted)));
+    QCOMPARE(dotted.count(color::kWindowText), dotted.size() - highlighted);
 }
 
 void WidgetKitTest::aLineIsAnUnnamedSeparator()

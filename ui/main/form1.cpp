@@ -15,7 +15,6 @@
 #include "ui/platform/widgets/announcer.h"
 #include "ui/platform/widgets/label.h"
 #include "ui/platform/widgets/lost_focus.h"
-#include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/widgets/reachable.h"
 #include "ui/platform/widgets/widget_kit.h"
 #include "ui/side/form2.h"
@@ -73,7 +72,7 @@ void announceResult(const Form1Controls &c, platform::Announcer &announcer, int 
 {
     const QString percentage = QStringLiteral("Love percentage %1%").arg(percent);
     QString face;
-    for (const platform::PictureBox *img : c.img) {
+    for (const QLabel *img : c.img) {
         if (!img->isHidden())
             face = img->accessibleName().toLower();
     }
@@ -145,15 +144,13 @@ void Form1::placeClientArea()
 bool Form1::Form_Load()
 {
     try {
-        using platform::palette::kDarkCyan;
-        using platform::palette::kDarkRed;
         setClientHeight(form1::kStartClientHeight);
-        platform::setBackColor(m_controls.Command3, platform::paletteColor(kDarkCyan));
-        platform::setBackColor(m_controls.Command1, platform::paletteColor(kDarkCyan));
+        platform::setBackColor(m_controls.Command3, Qt::darkCyan);
+        platform::setBackColor(m_controls.Command1, Qt::darkCyan);
         m_opening->coverCalculator();
         m_controls.Lblval[2]->hide();
-        platform::setForeColor(m_controls.lblhead, platform::paletteColor(kDarkRed));
-        platform::setForeColor(m_controls.lblclk, platform::paletteColor(kDarkRed));
+        platform::setForeColor(m_controls.lblhead, Qt::darkRed);
+        platform::setForeColor(m_controls.lblclk, Qt::darkRed);
         QFont headFont = m_controls.lblhead->font();
         headFont.setPointSizeF(form1::kHeadingPoints);
         m_controls.lblhead->setFont(headFont);
@@ -185,9 +182,8 @@ void Form1::connectControls()
     connectWhileReachable(c.mnuhelp, &QAction::triggered, this, &Form1::mnuhelp_Click);
 
     using platform::ClickableLabel;
-    using platform::PictureBox;
-    connectWhileReachable(c.Picture1, &PictureBox::clicked, this, &Form1::Picture1_Click);
-    connectWhileReachable(c.Picture4, &PictureBox::clicked, this, &Form1::Picture4_Click);
+    connectWhileReachable(c.Picture1, &QAbstractButton::clicked, this, &Form1::Picture1_Click);
+    connectWhileReachable(c.Picture4, &QAbstractButton::clicked, this, &Form1::Picture4_Click);
     connectWhileReachable(c.lblclk, &ClickableLabel::clicked, this, &Form1::lblclk_Click);
     connectWhileReachable(c.Label7, &ClickableLabel::clicked, this, &Form1::Label7_Click);
     connectWhileReachable(c.mnustory, &QAction::triggered, this, &Form1::mnustory_Click);
@@ -276,7 +272,7 @@ void Form1::setval()
 
 void Form1::setmood()
 {
-    for (platform::PictureBox *face : m_controls.img)
+    for (QLabel *face : m_controls.img)
         face->hide();
     if (const auto mood = engine::moodFor(shownPercentage()))
         m_controls.img[static_cast<std::size_t>(*mood)]->show();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -14,7 +16,6 @@ class QMainWindow;
 namespace platform {
 class ClickableLabel;
 class Label;
-class PictureBox;
 } // namespace platform
 
 // Every control of the main window, by its design name. The window owns them
@@ -30,8 +31,8 @@ struct Form1Controls
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
     platform::ClickableLabel *lblclk = nullptr;
-    platform::PictureBox *Picture4 = nullptr;
-    platform::PictureBox *Picture1 = nullptr;
+    QAbstractButton *Picture4 = nullptr;
+    QAbstractButton *Picture1 = nullptr;
     QPushButton *Command1 = nullptr;
     // The result, by the design's index: Lblval1 shows the tens digit,
     // Lblval0 the ones, Lblval2 the percent sign. They stand in a box that
@@ -39,9 +40,9 @@ struct Form1Controls
     QWidget *result = nullptr;
     std::array<platform::Label *, 3> Lblval{};
     QGroupBox *Frame1 = nullptr;
-    std::array<platform::PictureBox *, 5> img{};
+    std::array<QLabel *, 5> img{};
     QPushButton *Command3 = nullptr;
-    std::array<platform::PictureBox *, 2> pic{};
+    std::array<QAbstractButton *, 2> pic{};
 
     QGroupBox *Frame2 = nullptr;
     QComboBox *list1 = nullptr;

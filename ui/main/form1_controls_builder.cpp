@@ -6,7 +6,7 @@
 #include "ui/platform/look/fonts.h"
 #include "ui/platform/widgets/label.h"
 #include "ui/platform/widgets/one_text.h"
-#include "ui/platform/widgets/picture_box.h"
+#include "ui/platform/widgets/pictures.h"
 #include "ui/platform/look/widget_colors.h"
 #include "ui/platform/widgets/widget_kit.h"
 
@@ -43,10 +43,10 @@ Look underFrame(Look look)
 }
 
 // Without a back colour, the label shows the pink of the frame it is in.
-Look blueLabel(std::optional<quint32> back = color::kPink,
+Look blueLabel(std::optional<QColor> back = color::kPink,
                Qt::Alignment alignment = Qt::AlignLeft)
 {
-    return {.back = back, .fore = color::kBlue, .alignment = alignment, .autoSize = true};
+    return {.back = back, .fore = Qt::blue, .alignment = alignment, .autoSize = true};
 }
 
 // The calculator, from the back of the stacking order to the front.
@@ -104,20 +104,22 @@ void createCalculatorArea(Form1Controls &c)
                                           assets::kFaceLaugh};
     for (std::size_t i = 0; i < faces.size(); ++i)
         FORM1_MAKE_AT(img, i, addPicture, c.Frame1, faces[i], moodFaceBox, moodFace);
-    FORM1_MAKE(Picture4, addPicture, client, assets::kArrow, {1560, 600, 480, 495}, arrow);
-    FORM1_MAKE(Picture1, addPicture, client, assets::kHeart, {2040, 840, 480, 480}, heart);
+    FORM1_MAKE(Picture4, addPictureButton, client, assets::kArrow, {1560, 600, 480, 495}, arrow);
+    FORM1_MAKE(Picture1, addPictureButton, client, assets::kHeart, {2040, 840, 480, 480}, heart);
     FORM1_MAKE(Command3, addButton, client, "MORE>>", {3360, 3000, 1095, 375}, {});
     // The two halves of the gilded frame, over everything.
-    FORM1_MAKE_AT(pic, 1, addPicture, client, assets::kFrameRight, form1::kRightHalf, frameHalf);
-    FORM1_MAKE_AT(pic, 0, addPicture, client, assets::kFrameLeft, form1::kLeftHalf, frameHalf);
+    FORM1_MAKE_AT(pic, 1, addPictureButton, client, assets::kFrameRight, form1::kRightHalf,
+                  frameHalf);
+    FORM1_MAKE_AT(pic, 0, addPictureButton, client, assets::kFrameLeft, form1::kLeftHalf,
+                  frameHalf);
 
     // The heart opens the story from the keyboard too; the frame is knocked
     // on with it, the left half holding the focus while it is closed. The
     // arrow, which comes and goes every five seconds, takes no focus: it
     // would drop the focus wherever the keyboard goes next as it hides, and
     // the heart it points at opens the same story.
-    for (PictureBox *box : {c.Picture1, c.pic[0], c.pic[1]})
-        box->setKeyboardClickable(true);
+    for (QAbstractButton *box : {c.Picture1, c.pic[0], c.pic[1]})
+        box->setFocusPolicy(Qt::TabFocus);
 }
 
 // Made hidden: what is in them is measured lazily, as the window grows to
@@ -134,7 +136,7 @@ void createLowerFrames(Form1Controls &c)
     const Look onFrame = blueLabel(std::nullopt);
     // On the button-text colour: normally a black box.
     const Look counter{.back = color::kButtonText,
-                       .fore = color::kRed,
+                       .fore = Qt::red,
                        .font = defaultFont(Bold | Italic),
                        .autoSize = true};
     const Look centred = blueLabel(color::kPink, Qt::AlignHCenter);
@@ -246,7 +248,7 @@ Form1Controls createForm1Controls(QMainWindow *window)
 {
     Form1Controls c;
     FORM1_NAMED(client, new QWidget(window));
-    setBackColor(c.client, systemOrFixedColor(color::kPink));
+    setBackColor(c.client, color::kPink);
     window->setCentralWidget(c.client);
 
     createCalculatorArea(c);

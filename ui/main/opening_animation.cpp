@@ -3,7 +3,6 @@
 #include "ui/main/form1_design.h"
 #include "ui/platform/time/timer.h"
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/widgets/reachable.h"
 
 namespace {
@@ -28,10 +27,9 @@ OpeningAnimation::OpeningAnimation(const Form1Controls &controls, QWidget *windo
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer3->setObjectName(QStringLiteral("Timer3"));
-    using platform::PictureBox;
-    platform::connectWhileReachable(controls.pic[0], &PictureBox::clicked, window,
+    platform::connectWhileReachable(controls.pic[0], &QAbstractButton::clicked, window,
                                     [this] { pic_Click(0); });
-    platform::connectWhileReachable(controls.pic[1], &PictureBox::clicked, window,
+    platform::connectWhileReachable(controls.pic[1], &QAbstractButton::clicked, window,
                                     [this] { pic_Click(1); });
     connect(Timer1, &platform::Timer::tick, this, &OpeningAnimation::Timer1_Timer);
     connect(Timer2, &platform::Timer::tick, this, &OpeningAnimation::Timer2_Timer);
@@ -107,7 +105,7 @@ bool OpeningAnimation::picInSight(int index) const
 void OpeningAnimation::movePic(int index, int left)
 {
     m_picLeft[index] = left;
-    platform::PictureBox *half = m_controls.pic[index];
+    QAbstractButton *half = m_controls.pic[index];
     half->move(platform::twipsToPixels(left), half->y());
     // Gone for good: hidden, so that neither a click nor a screen reader
     // finds it.

@@ -4,7 +4,6 @@
 #include "ui/platform/look/colors.h"
 #include "ui/platform/look/fonts.h"
 #include "ui/platform/widgets/label.h"
-#include "ui/platform/widgets/picture_box.h"
 #include "ui/platform/time/timer.h"
 #include "ui/platform/look/twips.h"
 #include "ui/platform/look/widget_colors.h"
@@ -15,6 +14,8 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+
+#include <array>
 
 using namespace platform;
 
@@ -30,27 +31,30 @@ constexpr int kHeartResetWidth = 540;
 constexpr int kHeartStep = 25;
 constexpr int kHeartNarrowest = 15;
 
-constexpr qint16 kFirstColour = 2;
-constexpr qint16 kLastColour = 15;
+// The title's colours in turn: the 16-colour palette from its third entry on.
+constexpr std::array kTitleColours = {Qt::darkGreen, Qt::darkCyan, Qt::darkRed, Qt::darkMagenta,
+                                      Qt::darkYellow, Qt::lightGray, Qt::darkGray, Qt::blue,
+                                      Qt::green, Qt::cyan, Qt::red, Qt::magenta, Qt::yellow,
+                                      Qt::white};
 
-constexpr platform::TwipsRect kClientArea{2010, 2130, 5745, 3090};
+constexpr platform::TwipsRect kAboutClientArea{2010, 2130, 5745, 3090};
 
 constexpr int kColourStepMs = 1500;
 constexpr int kHeartStepMs = 100;
 constexpr int kEndAfterMs = 2000;
 
 // A homepage address: blue, underlined, right-aligned, with a tooltip.
-Look homePage(quint32 back, const QString &tip)
+Look homePage(const QColor &back, const QString &tip)
 {
     return {.back = back,
-            .fore = color::kBlue,
+            .fore = Qt::blue,
             .font = timesFont(9, Bold | Italic | Underline),
             .alignment = Qt::AlignRight,
             .autoSize = true,
             .toolTip = tip};
 }
 
-Look homePageLabel(quint32 back)
+Look homePageLabel(const QColor &back)
 {
     return {.back = back, .font = timesFont(9, Bold | Italic), .autoSize = true};
 }
@@ -66,7 +70,7 @@ Form2::Form2(QWidget *owner)
     setFont(platform::defaultFont());
     platform::setUpFixedWindow(this, QStringLiteral("About: Amberdoor."), assets::kHeart,
                                platform::TitleBarButtons::Close);
-    platform::placeClientArea(this, kClientArea);
+    platform::placeClientArea(this, kAboutClientArea);
     platform::keepOffTaskbar(this);
 
     namespace about = side::about;
@@ -97,9 +101,9 @@ Form2::Form2(QWidget *owner)
     addLabel(frame, "Label3", about::kDistribution, {120, 600, 4455, 735}, distribution);
     addLabel(frame, "Label4", about::kContact, {120, 1440, 5265, 615}, contact);
     addLabel(frame, "Label1", about::kHomePage, {1560, 840, 2565, 225},
-             homePage(color::kMenu, about::kHomePageTip));
+             homePage(color::kButtonFace, about::kHomePageTip));
     addLabel(frame, "Label5", about::kHomePageLabel, {720, 840, 855, 225},
-             homePageLabel(color::kMenu));
+             homePageLabel(color::kButtonFace));
     addLabel(frame, "Label6", about::kQuoteCredit, {240, 1080, 4125, 210}, quoteCredit);
     // From x 120 to 4560.
     addLine(frame, "Line1", {120, 1080, 4560 - 120, kTwipsPerPixel}, {});
@@ -145,13 +149,13 @@ Form2::Form2(QWidget *owner)
 void Form2::Form_Load()
 {
     // Every loading starts the colour cycle afresh.
-    m_colourIndex = kFirstColour;
+    m_colourIndex = 0;
 }
 
 void Form2::Timer1_Timer()
 {
-    m_colourIndex = m_colourIndex < kLastColour ? qint16(m_colourIndex + 1) : kFirstColour;
-    platform::setBackColor(m_lbl, platform::paletteColor(m_colourIndex));
+    m_colourIndex = (m_colourIndex + 1) % kTitleColours.size();
+    platform::setBackColor(m_lbl, kTitleColours.at(m_colourIndex));
 }
 
 void Form2::Timer2_Timer()

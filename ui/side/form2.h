@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDialog>
-#include <QtGlobal>
+
+#include <cstddef>
+
+class QLabel;
 
 namespace platform {
 class Label;
-class PictureBox;
 class Timer;
 } // namespace platform
 
@@ -39,12 +41,12 @@ private:
 
     void placeHeart();
 
-    // An entry of the 16-colour palette, 2 to 15.
-    qint16 m_colourIndex = 0;
+    // The title's colour in the cycle.
+    std::size_t m_colourIndex = 0;
     int m_heartLeft;
     int m_heartWidth;
 
     platform::Timer *m_timer3 = nullptr;
-    platform::PictureBox *m_picture1 = nullptr;
+    QLabel *m_picture1 = nullptr;
     platform::Label *m_lbl = nullptr;
 };

@@ -12,7 +12,7 @@ using namespace platform;
 
 namespace {
 
-constexpr TwipsRect kClientArea{45, 330, 7080, 6330};
+constexpr TwipsRect kLogicClientArea{45, 330, 7080, 6330};
 
 // A label that wraps its text at word boundaries, keeps its width and takes
 // the height of the wrapped text.
@@ -32,7 +32,7 @@ Form4::Form4(QWidget *owner)
     setObjectName(QStringLiteral("Form4"));
     setFont(defaultFont());
     setUpFixedWindow(this, side::logic::kCaption, assets::kSmiley, TitleBarButtons::Close);
-    placeClientArea(this, kClientArea);
+    placeClientArea(this, kLogicClientArea);
 
     // From the back of the stacking order to the front, which is also the
     // tab order. DONE is the only control that takes the focus.

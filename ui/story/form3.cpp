@@ -23,15 +23,15 @@ const QString kClosingNote =
 
 constexpr int kClientWidth = 7230;
 constexpr int kClientHeight = 5640;
-constexpr quint32 kTitlePink = 0x00FFC0FF;
-constexpr quint32 kStoryBlue = 0x00FFC0C0;
+constexpr QColor kTitlePink{255, 192, 255};
+constexpr QColor kStoryBlue{192, 192, 255};
 
 // The Starring line grows to the right with the names, over the title band;
 // until story() fills it, it keeps its design size.
 constexpr TwipsRect kStarring{2520, 480, 45, 195};
 
 // A story label: opaque, in button-text colour, wrapping inside its size.
-Look storyLook(quint32 back, const QFont &font)
+Look storyLook(const QColor &back, const QFont &font)
 {
     return {.back = back, .font = font, .wordWrap = true};
 }
@@ -50,7 +50,7 @@ Form3::Form3(QWidget *owner)
 {
     setUpFixedWindow(this, kCaption, assets::kHeart, TitleBarButtons::Close);
     setFont(defaultFont());
-    setBackColor(this, systemOrFixedColor(color::kBlack));
+    setBackColor(this, Qt::black);
     setFixedSize(TwipsRect{0, 0, kClientWidth, kClientHeight}.pixels().size());
     keepOffTaskbar(this);
 

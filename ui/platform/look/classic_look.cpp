@@ -15,32 +15,29 @@ namespace platform {
 QPalette classicPalette()
 {
     QPalette palette;
-    const auto set = [&palette](QPalette::ColorRole role, quint32 value) {
-        palette.setColor(role, systemOrFixedColor(value));
-    };
-    set(QPalette::Window, color::kButtonFace);
-    set(QPalette::WindowText, color::kWindowText);
-    set(QPalette::Base, color::kWindow);
-    set(QPalette::AlternateBase, color::kButtonLight);
-    set(QPalette::ToolTipBase, color::kInfoBackground);
-    set(QPalette::ToolTipText, color::kInfoText);
-    set(QPalette::PlaceholderText, color::kGrayText);
-    set(QPalette::Text, color::kWindowText);
-    set(QPalette::Button, color::kButtonFace);
-    set(QPalette::ButtonText, color::kButtonText);
-    set(QPalette::BrightText, color::kButtonHighlight);
-    set(QPalette::Light, color::kButtonHighlight);
-    set(QPalette::Midlight, color::kButtonLight);
-    set(QPalette::Dark, color::kButtonShadow);
-    set(QPalette::Mid, color::kButtonShadow);
-    set(QPalette::Shadow, color::kButtonDarkShadow);
-    set(QPalette::Highlight, color::kHighlight);
-    set(QPalette::HighlightedText, color::kHighlightText);
-    set(QPalette::Link, color::kBlue);
-    palette.setColor(QPalette::LinkVisited, paletteColor(platform::palette::kDarkMagenta));
+    palette.setColor(QPalette::Window, color::kButtonFace);
+    palette.setColor(QPalette::WindowText, color::kWindowText);
+    palette.setColor(QPalette::Base, color::kWindow);
+    palette.setColor(QPalette::AlternateBase, color::kButtonLight);
+    palette.setColor(QPalette::ToolTipBase, color::kInfoBackground);
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, color::kButtonShadow);
+    palette.setColor(QPalette::Text, color::kWindowText);
+    palette.setColor(QPalette::Button, color::kButtonFace);
+    palette.setColor(QPalette::ButtonText, color::kButtonText);
+    palette.setColor(QPalette::BrightText, Qt::white);
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Midlight, color::kButtonLight);
+    palette.setColor(QPalette::Dark, color::kButtonShadow);
+    palette.setColor(QPalette::Mid, color::kButtonShadow);
+    palette.setColor(QPalette::Shadow, Qt::black);
+    palette.setColor(QPalette::Highlight, color::kHighlight);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, Qt::blue);
+    palette.setColor(QPalette::LinkVisited, Qt::darkMagenta);
     // Disabled text is grey.
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, systemOrFixedColor(color::kGrayText));
+        palette.setColor(QPalette::Disabled, role, color::kButtonShadow);
     return palette;
 }
 

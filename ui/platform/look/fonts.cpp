@@ -65,11 +65,6 @@ void registerFontSubstitutions()
     }
 }
 
-QString installedFace(const QString &family)
-{
-    return QFont::substitute(family);
-}
-
 int standInStretch(const QString &family)
 {
     // Laid out in Liberation Sans and Serif at their own widths, the windows'
@@ -97,10 +92,11 @@ bool hasCapitalsOnly(const QString &family)
 
 QFont makeFont(const QString &family, qreal points, unsigned style)
 {
-    // Only the one face: Qt looks up the fallbacks for the characters a face
-    // lacks at once for a font that names several, but only when such a
-    // character turns up for a font that names one.
-    QFont font(installedFace(family));
+    // Only the one face, the designed face's nearest stand-in (or itself):
+    // Qt looks up the fallbacks for the characters a face lacks at once for
+    // a font that names several, but only when such a character turns up
+    // for a font that names one.
+    QFont font(QFont::substitute(family));
     font.setPointSizeF(points);
     font.setStretch(standInStretch(family));
     font.setBold(style & Bold);

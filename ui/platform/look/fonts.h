@@ -21,10 +21,6 @@ inline const QString kTwCenMt = QStringLiteral("Tw Cen MT");
 // designed face's stand-ins are installed.
 void registerFontSubstitutions();
 
-// The installed face that shows a designed face: its nearest stand-in, or
-// the face itself when it is installed or when none of its stand-ins is.
-QString installedFace(const QString &family);
-
 // How wide the stand-in for a designed face is drawn, in percent of its own
 // width (QFont::setStretch): the stand-ins' letters take more room than the
 // designed faces' do on screen at the sizes the windows use, and every text

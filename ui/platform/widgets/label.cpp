@@ -27,11 +27,6 @@ void Label::setCaption(const QString &text)
     fitToText();
 }
 
-void Label::setTransparent()
-{
-    setAutoFillBackground(false);
-}
-
 void Label::setSingleBorder()
 {
     setFrameShape(QFrame::Box);

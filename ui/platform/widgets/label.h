@@ -23,9 +23,6 @@ public:
     // Sets the text and resizes an auto-size label to it.
     void setCaption(const QString &text);
 
-    // Draws no background of its own, so the container shows through.
-    void setTransparent();
-
     // A thin line around the label.
     void setSingleBorder();
 

@@ -4,7 +4,7 @@
 #include "ui/platform/widgets/button.h"
 #include "ui/platform/widgets/frame.h"
 #include "ui/platform/widgets/line.h"
-#include "ui/platform/widgets/picture_box.h"
+#include "ui/platform/widgets/pictures.h"
 #include "assets/rendered_picture.h"
 #include "ui/platform/look/widget_colors.h"
 
@@ -38,7 +38,7 @@ void setUpControl(QWidget *control, const QString &name, const TwipsRect &rect, 
 void setBackColorIfGiven(QWidget *control, const Look &look)
 {
     if (look.back)
-        setBackColor(control, systemOrFixedColor(*look.back));
+        setBackColor(control, *look.back);
 }
 
 // The narrowest a caption is drawn to keep clear of the focus rectangle, in
@@ -49,11 +49,12 @@ constexpr int kNarrowestCaption = 85;
 // the focus inside the button. Where the stand-in's letters need more room
 // than that (DONE's twenty chevrons), the caption is narrowed a step at a
 // time until they fit; the button keeps its size and place.
-void keepCaptionInsideFocus(QPushButton *button)
+void keepCaptionInsideFocus(Button *button)
 {
     if (button->text().isEmpty())
         return;
-    const QStyleOptionButton option = buttonStyleOption(button);
+    QStyleOptionButton option;
+    button->initStyleOption(&option);
     const QRect focus =
         button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button);
     // Inside the one-pixel dotted line, and a pixel from it on each side.
@@ -71,27 +72,12 @@ void keepCaptionInsideFocus(QPushButton *button)
 
 } // namespace
 
-QStyleOptionButton buttonStyleOption(const QPushButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    if (button->autoDefault())
-        option.features |= QStyleOptionButton::AutoDefaultButton;
-    if (button->isDefault())
-        option.features |= QStyleOptionButton::DefaultButton;
-    return option;
-}
-
 void setUpLabel(Label *label, const QString &name, const QString &text, const TwipsRect &rect,
                 const Look &look)
 {
     setUpControl(label, name, rect, look);
-    if (look.back)
-        setBackColor(label, systemOrFixedColor(*look.back));
-    else
-        label->setTransparent();
-    setForeColor(label, systemOrFixedColor(look.fore));
+    setBackColorIfGiven(label, look);
+    setForeColor(label, look.fore);
     label->setFont(look.font);
     label->setAlignment(look.alignment | Qt::AlignTop);
     label->setWordWrap(look.wordWrap);
@@ -147,17 +133,25 @@ QComboBox *addDropDownList(QWidget *parent, const QString &name, const TwipsRect
     return list;
 }
 
-PictureBox *addPicture(QWidget *parent, const QString &name, const QString &picturePath,
-                       const TwipsRect &rect, const Look &look)
+QLabel *addPicture(QWidget *parent, const QString &name, const QString &picturePath,
+                   const TwipsRect &rect, const Look &look)
 {
-    auto *box = new PictureBox(picturePath, parent);
-    setUpControl(box, name, rect, look);
-    setBackColorIfGiven(box, look);
-    if (look.border)
-        box->setSingleBorder(true);
+    auto *picture = new PictureLabel(picturePath, parent);
+    setUpControl(picture, name, rect, look);
+    setBackColorIfGiven(picture, look);
+    return picture;
+}
+
+PictureButton *addPictureButton(QWidget *parent, const QString &name, const QString &picturePath,
+                                const TwipsRect &rect, const Look &look)
+{
+    auto *button = new PictureButton(picturePath, parent);
+    setUpControl(button, name, rect, look);
+    setBackColorIfGiven(button, look);
+    button->setSingleBorder(look.border);
     if (look.autoSize)
-        box->sizeToPicture();
-    return box;
+        button->resize(button->sizeHint());
+    return button;
 }
 
 QFrame *addLine(QWidget *parent, const QString &name, const TwipsRect &rect, const Look &look)
@@ -166,7 +160,7 @@ QFrame *addLine(QWidget *parent, const QString &name, const TwipsRect &rect, con
     // at any pixel density: a one-pixel pen line along the row's top edge
     // covers only half of it at twice the density.
     auto *line = new Line(parent);
-    setBackColor(line, systemOrFixedColor(color::kWindowText));
+    setBackColor(line, color::kWindowText);
     setUpControl(line, name, rect, look);
     return line;
 }

@@ -7,13 +7,13 @@
 
 #include <QFont>
 #include <QString>
-#include <QStyleOptionButton>
 
 #include <optional>
 
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -22,31 +22,32 @@ class QWidget;
 // from the back of the stacking order to the front. Each control is made at
 // its place in twips, relative to its container, and carries its design name
 // as object name, so that tests and assistive technology find it. Colours
-// are given as the windows describe them (colors.h).
+// are QColors: the classic scheme's and the windows' own (colors.h), and Qt's
+// named ones.
 namespace platform {
 
-class PictureBox;
+class PictureButton;
 
 // How a control looks. Each kind of control takes what it has of it.
 struct Look
 {
-    // No back colour: a label, frame or picture box draws no background of
-    // its own, its container shows through; a button, text box or list keeps
+    // No back colour: a label, frame or picture draws no background of its
+    // own, its container shows through; a button, text box or list keeps
     // the classic colours. A line never has one.
-    std::optional<quint32> back = std::nullopt;
+    std::optional<QColor> back = std::nullopt;
     // The text colour: labels only.
-    quint32 fore = color::kButtonText;
+    QColor fore = color::kButtonText;
     // The font of a label, button, frame, text box or list.
     QFont font = defaultFont();
     // Labels only.
     Qt::Alignment alignment = Qt::AlignLeft;
     // A label sizes itself to its text: on one line it takes the text's
-    // width, with word wrap the wrapped text's height. A picture box takes
-    // the size of its picture, and of its border.
+    // width, with word wrap the wrapped text's height. A picture button
+    // takes the size of its picture, and of its border.
     bool autoSize = false;
     // Labels only.
     bool wordWrap = false;
-    // A thin line around a label or picture box.
+    // A thin line around a label or picture button.
     bool border = false;
     // Made hidden, for the window to show when the time comes. A hidden
     // control measures its text, and loads its font, only when it shows.
@@ -66,9 +67,6 @@ LabelType *addLabel(QWidget *parent, const QString &name, const QString &text,
     return label;
 }
 
-// What the style is told of a button when it lays out and draws its caption.
-QStyleOptionButton buttonStyleOption(const QPushButton *button);
-
 // A command button (platform::Button): Return and the keypad's Enter press
 // it when it has the focus, as Space does.
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
@@ -87,8 +85,14 @@ QLineEdit *addTextBox(QWidget *parent, const QString &name, const QString &text,
 QComboBox *addDropDownList(QWidget *parent, const QString &name, const TwipsRect &place,
                            const Look &look);
 
-PictureBox *addPicture(QWidget *parent, const QString &name, const QString &picturePath,
-                       const TwipsRect &place, const Look &look);
+// A picture that is only shown (PictureLabel).
+QLabel *addPicture(QWidget *parent, const QString &name, const QString &picturePath,
+                   const TwipsRect &place, const Look &look);
+
+// A picture that the user clicks (PictureButton). It takes no keyboard
+// focus unless given a focus policy.
+PictureButton *addPictureButton(QWidget *parent, const QString &name, const QString &picturePath,
+                                const TwipsRect &place, const Look &look);
 
 // A line in the window-text colour filling the rectangle, which is one
 // pixel (15 twips) high; a separator to assistive technology.
