@@ -15,14 +15,10 @@ namespace {
 
 const QString kCaptionWords = QStringLiteral("Your Zaroro ZareVuvur");
 const QString kCaption = kCaptionWords + QStringLiteral(" !!!!!!!!!!!!!!!");
-const QString kTitleBand = QStringLiteral("A Zaroro ZareVuvur");
 const QString kTreatmentWords = QStringLiteral("Suggested Treatment: Click Here");
 const QString kTreatment = kTreatmentWords + QStringLiteral("!!!!!!");
-const QString kClosingNote =
-    QStringLiteral("'Hey, you have been infected by a deadly virus and its called LOVEARIA.'");
 
-constexpr int kClientWidth = 7230;
-constexpr int kClientHeight = 5640;
+constexpr TwipsRect kClientArea{0, 0, 7230, 5640};
 constexpr QColor kTitlePink{255, 192, 255};
 constexpr QColor kStoryBlue{192, 192, 255};
 
@@ -51,7 +47,7 @@ Form3::Form3(QWidget *owner)
     setUpFixedWindow(this, kCaption, assets::kHeart, TitleBarButtons::Close);
     setFont(defaultFont());
     setBackColor(this, Qt::black);
-    setFixedSize(TwipsRect{0, 0, kClientWidth, kClientHeight}.pixels().size());
+    setFixedSize(kClientArea.pixels().size());
     keepOffTaskbar(this);
 
     Look titleBand = storyLook(kTitlePink, makeFont(face::kRondalo, 15.75, Bold | Underline));
@@ -67,7 +63,7 @@ Form3::Form3(QWidget *owner)
     // Any word of the story may start or end a row: letters that lean out
     // of their width (j, f) keep clear of the edges.
     m_lbl->setContentsMargins(2, 0, 1, 0);
-    addLabel(this, "Label1", kTitleBand, {120, 120, 6975, 615}, titleBand);
+    addLabel(this, "Label1", "A Zaroro ZareVuvur", {120, 120, 6975, 615}, titleBand);
     m_lbl1 = addLabel(this, "lbl1", {}, {120, 4080, 6975, 855},
                       storyLook(kStoryBlue, makeFont(face::kTwCenMt, 12, Bold | Italic)));
     m_lbl2 = addLabel(this, "lbl2", {}, kStarring, starring);
@@ -92,7 +88,8 @@ void Form3::story(const QString &nameur, const QString &name1, const QString &ad
 {
     m_savednameur = nameur;
     m_savedname1 = name1;
-    m_lbl1->setText(kClosingNote);
+    m_lbl1->setText(
+        QStringLiteral("'Hey, you have been infected by a deadly virus and its called LOVEARIA.'"));
 
     // Bold first: the Starring line sizes itself to its text once, in the
     // font it shows, which for a very long answer takes a while.
