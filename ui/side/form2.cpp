@@ -43,7 +43,6 @@ constexpr int kColourStepMs = 1500;
 constexpr int kHeartStepMs = 100;
 constexpr int kEndAfterMs = 2000;
 
-// A homepage address: blue, underlined, right-aligned, with a tooltip.
 Look homePage(const QColor &back, const QString &tip)
 {
     return {.back = back,
