@@ -18,8 +18,8 @@ constexpr QStringView kOpening =
     u"Simply follow the instructions to make your wishes of summer love come true";
 constexpr QStringView kInterrupted = u"Zaroro ZareVuvur Interruped!!!";
 
-// The questions in the order they are asked. Answers 1 to 6 must not be
-// empty; the place (7) may be.
+// The questions in the order they are asked. Only the place may be left
+// empty.
 constexpr std::array<QStringView, 7> kPrompts = {
     u"Enter your sweet name",
     u"Enter the name of a person, you have a 'Crush' on.",
@@ -29,7 +29,6 @@ constexpr std::array<QStringView, 7> kPrompts = {
     u"Enter an adjective that best describes your looks.Needn't be Honest,buddy.:)",
     u"Enter the place you love the most.",
 };
-constexpr std::size_t kRequiredAnswers = 6;
 
 enum Answer { Nameur, Name1, Adj1, Sex, Name2, Adj4, Place2 };
 
@@ -72,7 +71,7 @@ bool StoryWizard::runOnce()
     QStringList answers;
     for (std::size_t step = 0; step < kPrompts.size(); ++step) {
         answers.append(m_dialogs.input(kPrompts[step].toString()));
-        if (step < kRequiredAnswers && answers.last().isEmpty())
+        if (step != Place2 && answers.last().isEmpty())
             return false;
     }
 
