@@ -7,7 +7,11 @@ so that nothing said about the focus cuts it off. Opening a menu from the
 second name box calculates nothing. What appears is said as it appears: the
 counter and the quote, each language with its word, the Logic and About
 texts. Flat review reads the result as one text. The message boxes and the
-story are read out too."""
+story are read out too.
+
+The ways run in two halves, each with a program and an Orca of its own so
+that they run side by side: "boxes", the ways from the name boxes, and
+"windows", the ways through the other windows and what they say."""
 
 import sys
 
@@ -273,31 +277,35 @@ def about_texts(s):
     tree.wait_for_focus(s.app, "combo box", "ENGLISH")
 
 
-WAYS = [
-    leave_second_box_with_tab,
-    space_on_calculate,
-    click_on_calculate,
-    return_on_calculate,
-    menus_from_the_second_box,
-    leave_second_box_with_shift_tab,
-    done_in_the_logic_window,
-    too_long,
-    rejected,
-    treatment_in_the_story,
-    flat_review_reads_the_result,
-    counter_and_quote_appear,
-    languages_by_key,
-    about_texts,
-]
+HALVES = {
+    "boxes": [
+        leave_second_box_with_tab,
+        space_on_calculate,
+        click_on_calculate,
+        return_on_calculate,
+        menus_from_the_second_box,
+        leave_second_box_with_shift_tab,
+    ],
+    "windows": [
+        done_in_the_logic_window,
+        too_long,
+        rejected,
+        treatment_in_the_story,
+        flat_review_reads_the_result,
+        counter_and_quote_appear,
+        languages_by_key,
+        about_texts,
+    ],
+}
 
 
-def main(binary):
+def main(binary, half):
     with program_heard(binary) as (program, app, reader):
         window = tree.main_window(app)
         session = Session(app, window, reader)
-        for way in WAYS:
+        for way in HALVES[half]:
             way(session)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1], sys.argv[3])
