@@ -2,30 +2,14 @@
 
 #include "ui/platform/widgets/accessible_factory.h"
 
-#include <QAccessibleWidget>
 #include <QEvent>
 
 namespace platform {
 
-namespace {
-
-// What assistive technology sees of the announcer: a notification, named by
-// the text it tells.
-class AnnouncerAccessible final : public QAccessibleWidget
-{
-public:
-    explicit AnnouncerAccessible(Announcer *announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification)
-    {
-    }
-};
-
-} // namespace
-
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
-    seeThrough<Announcer, AnnouncerAccessible>();
+    seeThrough<Announcer, AccessibleAs<QAccessible::Notification>>();
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
