@@ -25,17 +25,14 @@ void Announcer::announce(const QString &text)
         tellWhenSettled();
         return;
     }
-    if (!m_watchingWindow) {
-        window()->installEventFilter(this);
-        m_watchingWindow = true;
-    }
+    // Installed again, a filter stays one.
+    window()->installEventFilter(this);
 }
 
 bool Announcer::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && watched == window()) {
         window()->removeEventFilter(this);
-        m_watchingWindow = false;
         tellWhenSettled();
     }
     return QWidget::eventFilter(watched, event);

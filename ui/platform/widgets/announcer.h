@@ -35,7 +35,6 @@ private:
     void tell();
 
     std::optional<QString> m_waiting;
-    bool m_watchingWindow = false;
 };
 
 } // namespace platform
