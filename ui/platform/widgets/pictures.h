@@ -32,9 +32,7 @@ class PictureButton : public QAbstractButton
     Q_OBJECT
 
 public:
-    PictureButton(const QString &picturePath, QWidget *parent);
-
-    void setSingleBorder(bool border);
+    PictureButton(const QString &picturePath, QWidget *parent, bool border = false);
 
     // The picture's size, and its border's.
     QSize sizeHint() const override;
@@ -47,7 +45,7 @@ private:
     QPixmap picture() const;
 
     QString m_picturePath;
-    int m_border = 0;
+    int m_border;
 };
 
 } // namespace platform

@@ -81,8 +81,12 @@ void setUpLabel(Label *label, const QString &name, const QString &text, const Tw
     label->setFont(look.font);
     label->setAlignment(look.alignment | Qt::AlignTop);
     label->setWordWrap(look.wordWrap);
-    if (look.border)
-        label->setSingleBorder();
+    if (look.border) {
+        label->setFrameShape(QFrame::Box);
+        // The text starts right inside the line; QLabel would indent a
+        // bordered label's text by half an x, also from the top.
+        label->setIndent(0);
+    }
     label->setText(text);
     label->setAutoSize(look.autoSize);
 }
@@ -127,7 +131,6 @@ QComboBox *addDropDownList(QWidget *parent, const QString &name, const TwipsRect
 {
     auto *list = new QComboBox(parent);
     setUpControl(list, name, rect, look);
-    list->setEditable(false);
     list->setFont(look.font);
     setBackColorIfGiven(list, look);
     return list;
@@ -145,10 +148,9 @@ QLabel *addPicture(QWidget *parent, const QString &name, const QString &pictureP
 PictureButton *addPictureButton(QWidget *parent, const QString &name, const QString &picturePath,
                                 const TwipsRect &rect, const Look &look)
 {
-    auto *button = new PictureButton(picturePath, parent);
+    auto *button = new PictureButton(picturePath, parent, look.border);
     setUpControl(button, name, rect, look);
     setBackColorIfGiven(button, look);
-    button->setSingleBorder(look.border);
     if (look.autoSize)
         button->resize(button->sizeHint());
     return button;
