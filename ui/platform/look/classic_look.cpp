@@ -6,8 +6,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QStyle>
 #include <QToolTip>
 
 namespace platform {

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QString>
 
 // The program's drawn pictures, each shown unscaled from its top-left
 // corner and drawn for the density of the screen it shows on. picturePath

@@ -9,12 +9,7 @@
 #include "ui/platform/look/widget_colors.h"
 
 #include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QIcon>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QStyle>
 #include <QStyleOptionButton>
 
 namespace platform {
