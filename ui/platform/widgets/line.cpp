@@ -8,8 +8,6 @@ Line::Line(QWidget *parent)
     : QFrame(parent)
 {
     seeThrough<Line, AccessibleAs<QAccessible::Separator>>();
-    // Its colour is its filled background (see addLine), not a frame.
-    setFrameShape(QFrame::NoFrame);
 }
 
 } // namespace platform
