@@ -56,7 +56,6 @@ Dialogs::Answer QtDialogs::message(const QString &text, const QString &title, Ic
     box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Cancel);
-    // Anything but an explicit Retry, closing the box included, is Cancel.
     return box.exec() == QMessageBox::Retry ? Answer::Retry : Answer::Cancel;
 }
 
