@@ -3,10 +3,10 @@
 
 #include "assets/assets.h"
 #include "ui/platform/look/classic_look.h"
-#include "ui/platform/look/classic_style.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -166,7 +166,8 @@ void ClassicLookTest::ownStyleAndColoursWin()
 {
     QCOMPARE(qgetenv("QT_STYLE_OVERRIDE").toLower(), QByteArray("fusion"));
     // Qt's Windows style, under the program's own touches.
-    auto *style = qobject_cast<platform::ClassicStyle *>(QApplication::style());
+    QVERIFY(QApplication::style()->inherits("platform::ClassicStyle"));
+    auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
     QVERIFY(style);
     QCOMPARE(style->baseStyle()->name(), QStringLiteral("windows"));
     QCOMPARE(QApplication::palette(), platform::classicPalette());

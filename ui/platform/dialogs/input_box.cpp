@@ -3,7 +3,6 @@
 #include "ui/platform/dialogs/dialogs.h"
 #include "ui/platform/widgets/accessible_factory.h"
 
-#include <QAccessibleWidget>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QInputDevice>
@@ -58,19 +57,10 @@ public:
     explicit LimitNotice(QWidget *parent);
 };
 
-class LimitNoticeAccessible final : public QAccessibleWidget
-{
-public:
-    explicit LimitNoticeAccessible(LimitNotice *notice)
-        : QAccessibleWidget(notice, QAccessible::Notification)
-    {
-    }
-};
-
 LimitNotice::LimitNotice(QWidget *parent)
     : QLabel(parent)
 {
-    seeThrough<LimitNotice, LimitNoticeAccessible>();
+    seeThrough<LimitNotice, AccessibleAs<QAccessible::Notification>>();
     setTextFormat(Qt::PlainText);
     setText(QStringLiteral("The answer can be at most %1 characters long.")
                 .arg(QLocale(QLocale::English).toString(Dialogs::kLongestAnswer)));

@@ -9,40 +9,28 @@
 namespace platform {
 namespace {
 
-QMessageBox::Icon toQtIcon(Dialogs::Icon icon)
-{
-    switch (icon) {
-    case Dialogs::Icon::Error:
-        return QMessageBox::Critical;
-    case Dialogs::Icon::Question:
-        return QMessageBox::Question;
-    case Dialogs::Icon::None:
-        break;
-    }
-    return QMessageBox::NoIcon;
-}
-
-// What the icon means, for assistive technology, which sees only an
+// Shows the icon, named for assistive technology, which sees only an
 // unnamed picture.
-QString iconName(Dialogs::Icon icon)
+void showIcon(QMessageBox &box, Dialogs::Icon icon)
 {
+    QString name;
     switch (icon) {
     case Dialogs::Icon::Error:
-        return QStringLiteral("Error");
-    case Dialogs::Icon::Question:
-        return QStringLiteral("Question");
-    case Dialogs::Icon::None:
+        box.setIcon(QMessageBox::Critical);
+        name = QStringLiteral("Error");
         break;
+    case Dialogs::Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        name = QStringLiteral("Question");
+        break;
+    case Dialogs::Icon::None:
+        return;
     }
-    return {};
+    if (auto *iconLabel = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        iconLabel->setAccessibleName(name);
 }
 
 } // namespace
-
-QtDialogs::QtDialogs(QWidget *fallbackParent)
-    : m_fallbackParent(fallbackParent)
-{
-}
 
 QWidget *QtDialogs::parentForBox() const
 {
@@ -58,9 +46,7 @@ Dialogs::Answer QtDialogs::message(const QString &text, const QString &title, Ic
     box.setWindowTitle(title.isEmpty() ? kApplicationTitle : title);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    box.setIcon(toQtIcon(icon));
-    if (auto *iconLabel = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
-        iconLabel->setAccessibleName(iconName(icon));
+    showIcon(box, icon);
     if (buttons == Buttons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
@@ -70,7 +56,6 @@ Dialogs::Answer QtDialogs::message(const QString &text, const QString &title, Ic
     box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Cancel);
-    // Anything but an explicit Retry, closing the box included, is Cancel.
     return box.exec() == QMessageBox::Retry ? Answer::Retry : Answer::Cancel;
 }
 

@@ -11,8 +11,6 @@ namespace platform {
 class QtDialogs final : public Dialogs
 {
 public:
-    explicit QtDialogs(QWidget *fallbackParent = nullptr);
-
     void setFallbackParent(QWidget *parent) { m_fallbackParent = parent; }
 
     Answer message(const QString &text, const QString &title, Icon icon,

@@ -1,16 +1,49 @@
 #include "ui/platform/look/classic_look.h"
 
-#include "ui/platform/look/classic_style.h"
 #include "ui/platform/look/colors.h"
 #include "ui/platform/look/fonts.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QStyle>
+#include <QMainWindow>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolTip>
 
 namespace platform {
+
+// Qt's built-in "Windows" style, with the line under a main window's menu
+// bar filled as a whole pixel row. The style draws it as a one-pixel pen
+// line along the bar's last row, which at twice the pixel density lands
+// half a pixel high: a device pixel above the row the menu items end on.
+class ClassicStyle final : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    ClassicStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows")))
+    {
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        // What the Windows style draws there: the bar's face, and a line in
+        // the dark shade along its last row.
+        if (element == CE_MenuBarEmptyArea && widget
+            && qobject_cast<const QMainWindow *>(widget->parentWidget())) {
+            const QRect bar = option->rect;
+            painter->fillRect(bar, option->palette.button());
+            painter->fillRect(QRect(bar.left(), bar.bottom(), bar.width(), 1),
+                              option->palette.dark());
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 QPalette classicPalette()
 {
@@ -35,7 +68,6 @@ QPalette classicPalette()
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Link, Qt::blue);
     palette.setColor(QPalette::LinkVisited, Qt::darkMagenta);
-    // Disabled text is grey.
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, color::kButtonShadow);
     return palette;
@@ -83,3 +115,5 @@ void applyClassicLook()
 }
 
 } // namespace platform
+
+#include "classic_look.moc"

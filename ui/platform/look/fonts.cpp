@@ -85,11 +85,6 @@ int standInStretch(const QString &family)
     return 100;
 }
 
-bool hasCapitalsOnly(const QString &family)
-{
-    return family == face::kFelixTitling;
-}
-
 QFont makeFont(const QString &family, qreal points, unsigned style)
 {
     // Only the one face, the designed face's nearest stand-in (or itself):
@@ -102,7 +97,10 @@ QFont makeFont(const QString &family, qreal points, unsigned style)
     font.setBold(style & Bold);
     font.setItalic(style & Italic);
     font.setUnderline(style & Underline);
-    if (hasCapitalsOnly(family))
+    // The titling face has capitals only: its stand-ins, which have small
+    // letters too, draw every letter as a capital, while the text itself,
+    // which assistive technology reads, keeps its case.
+    if (family == face::kFelixTitling)
         font.setCapitalization(QFont::AllUppercase);
     return font;
 }

@@ -27,12 +27,6 @@ void registerFontSubstitutions();
 // must fit the room its control was designed with.
 int standInStretch(const QString &family);
 
-// Whether a designed face has capitals only, as a titling face does: its
-// stand-ins, which have small letters too, then draw every letter as a
-// capital (QFont::AllUppercase), while the text itself, which assistive
-// technology reads, keeps its case.
-bool hasCapitalsOnly(const QString &family);
-
 enum FontStyle : unsigned {
     Regular = 0,
     Bold = 1u << 0,

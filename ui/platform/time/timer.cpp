@@ -13,7 +13,6 @@ constexpr int kPreciseBelowMs = 20;
 
 Timer::Timer(int intervalMs, bool enabled, QObject *parent)
     : QObject(parent)
-    , m_intervalMs(intervalMs)
 {
     m_timer.setInterval(intervalMs);
     m_timer.setTimerType(intervalMs < kPreciseBelowMs ? Qt::PreciseTimer : Qt::CoarseTimer);
@@ -36,11 +35,6 @@ void Timer::setEnabled(bool enabled)
         start();
     else
         stop();
-}
-
-void Timer::rest()
-{
-    stop();
 }
 
 void Timer::wake()

@@ -28,9 +28,9 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
 
-    int interval() const { return m_intervalMs; }
+    int interval() const { return m_timer.interval(); }
 
-    void rest();
+    void rest() { stop(); }
     // Ticks again from a full interval on; nothing when not resting.
     void wake();
 
@@ -46,7 +46,6 @@ private:
     void stop();
     bool isCounting() const;
 
-    int m_intervalMs;
     bool m_enabled = false;
     QTimer m_timer;
     QPointer<Clock> m_clock;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
 
 namespace platform {
 
@@ -21,5 +22,25 @@ void seeThrough()
     }();
     Q_UNUSED(installed);
 }
+
+// Qt's own interface for a widget, in the given role and named by its
+// accessible name alone: Qt would name a widget without one after the
+// caption of the frame around it.
+template <QAccessible::Role Role>
+class AccessibleAs final : public QAccessibleWidget
+{
+public:
+    explicit AccessibleAs(QWidget *widget)
+        : QAccessibleWidget(widget, Role)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+};
 
 } // namespace platform

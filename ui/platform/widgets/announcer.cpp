@@ -2,30 +2,14 @@
 
 #include "ui/platform/widgets/accessible_factory.h"
 
-#include <QAccessibleWidget>
 #include <QEvent>
 
 namespace platform {
 
-namespace {
-
-// What assistive technology sees of the announcer: a notification, named by
-// the text it tells.
-class AnnouncerAccessible final : public QAccessibleWidget
-{
-public:
-    explicit AnnouncerAccessible(Announcer *announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification)
-    {
-    }
-};
-
-} // namespace
-
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
-    seeThrough<Announcer, AnnouncerAccessible>();
+    seeThrough<Announcer, AccessibleAs<QAccessible::Notification>>();
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -41,17 +25,14 @@ void Announcer::announce(const QString &text)
         tellWhenSettled();
         return;
     }
-    if (!m_watchingWindow) {
-        window()->installEventFilter(this);
-        m_watchingWindow = true;
-    }
+    // Installed again, a filter stays one.
+    window()->installEventFilter(this);
 }
 
 bool Announcer::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && watched == window()) {
         window()->removeEventFilter(this);
-        m_watchingWindow = false;
         tellWhenSettled();
     }
     return QWidget::eventFilter(watched, event);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <QWidget>
 
 #include <optional>
@@ -35,7 +34,6 @@ private:
     void tell();
 
     std::optional<QString> m_waiting;
-    bool m_watchingWindow = false;
 };
 
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-class QAbstractButton;
 class QKeyEvent;
 
 namespace platform {

@@ -7,7 +7,6 @@ namespace platform {
 void Frame::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange && !isVisibleTo(window())) {
-        // The frame lays out its caption again when it shows.
         m_measureWhenShown = true;
         QWidget::changeEvent(event);
         return;

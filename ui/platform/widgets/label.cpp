@@ -10,7 +10,6 @@ Label::Label(const QString &text, QWidget *parent)
 {
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
-    setOpenExternalLinks(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setText(text);
 }
@@ -25,15 +24,6 @@ void Label::setCaption(const QString &text)
 {
     setText(text);
     fitToText();
-}
-
-void Label::setSingleBorder()
-{
-    setFrameShape(QFrame::Box);
-    setLineWidth(1);
-    // The text starts right inside the line; QLabel would indent a bordered
-    // label's text by half an x, also from the top.
-    setIndent(0);
 }
 
 void Label::changeEvent(QEvent *event)

@@ -23,9 +23,6 @@ public:
     // Sets the text and resizes an auto-size label to it.
     void setCaption(const QString &text);
 
-    // A thin line around the label.
-    void setSingleBorder();
-
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;

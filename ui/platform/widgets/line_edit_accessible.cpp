@@ -2,7 +2,6 @@
 
 #include "ui/platform/widgets/accessible_factory.h"
 
-#include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 #include <QValidator>

@@ -2,8 +2,6 @@
 
 #include "ui/platform/widgets/accessible_factory.h"
 
-#include <QAccessibleWidget>
-
 namespace platform {
 
 namespace {

@@ -25,17 +25,12 @@ void PictureLabel::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
 }
 
-PictureButton::PictureButton(const QString &picturePath, QWidget *parent)
+PictureButton::PictureButton(const QString &picturePath, QWidget *parent, bool border)
     : QAbstractButton(parent)
     , m_picturePath(picturePath)
+    , m_border(border ? 1 : 0)
 {
     setFocusPolicy(Qt::NoFocus);
-}
-
-void PictureButton::setSingleBorder(bool border)
-{
-    m_border = border ? 1 : 0;
-    update();
 }
 
 QSize PictureButton::sizeHint() const

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QString>
 
 // The program's drawn pictures, each shown unscaled from its top-left
 // corner and drawn for the density of the screen it shows on. picturePath
@@ -32,9 +31,7 @@ class PictureButton : public QAbstractButton
     Q_OBJECT
 
 public:
-    PictureButton(const QString &picturePath, QWidget *parent);
-
-    void setSingleBorder(bool border);
+    PictureButton(const QString &picturePath, QWidget *parent, bool border = false);
 
     // The picture's size, and its border's.
     QSize sizeHint() const override;
@@ -47,7 +44,7 @@ private:
     QPixmap picture() const;
 
     QString m_picturePath;
-    int m_border = 0;
+    int m_border;
 };
 
 } // namespace platform

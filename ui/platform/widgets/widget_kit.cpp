@@ -9,12 +9,7 @@
 #include "ui/platform/look/widget_colors.h"
 
 #include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QIcon>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QStyle>
 #include <QStyleOptionButton>
 
 namespace platform {
@@ -22,8 +17,8 @@ namespace platform {
 namespace {
 
 // What every control takes first: its name and, unless it shows, its
-// hiding, before anything that it would measure itself for; then its place
-// and tooltip.
+// hiding, before anything that it would measure itself for; then its place,
+// tooltip and back colour.
 void setUpControl(QWidget *control, const QString &name, const TwipsRect &rect, const Look &look)
 {
     control->setObjectName(name);
@@ -33,10 +28,6 @@ void setUpControl(QWidget *control, const QString &name, const TwipsRect &rect, 
     place(control, rect);
     if (!look.toolTip.isEmpty())
         control->setToolTip(look.toolTip);
-}
-
-void setBackColorIfGiven(QWidget *control, const Look &look)
-{
     if (look.back)
         setBackColor(control, *look.back);
 }
@@ -76,13 +67,16 @@ void setUpLabel(Label *label, const QString &name, const QString &text, const Tw
                 const Look &look)
 {
     setUpControl(label, name, rect, look);
-    setBackColorIfGiven(label, look);
     setForeColor(label, look.fore);
     label->setFont(look.font);
     label->setAlignment(look.alignment | Qt::AlignTop);
     label->setWordWrap(look.wordWrap);
-    if (look.border)
-        label->setSingleBorder();
+    if (look.border) {
+        label->setFrameShape(QFrame::Box);
+        // The text starts right inside the line; QLabel would indent a
+        // bordered label's text by half an x, also from the top.
+        label->setIndent(0);
+    }
     label->setText(text);
     label->setAutoSize(look.autoSize);
 }
@@ -94,7 +88,6 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
     setUpControl(button, name, rect, look);
     button->setFont(look.font);
     keepCaptionInsideFocus(button);
-    setBackColorIfGiven(button, look);
     return button;
 }
 
@@ -104,7 +97,6 @@ QGroupBox *addFrame(QWidget *parent, const QString &name, const QString &caption
     auto *frame = new Frame(caption, parent);
     setUpControl(frame, name, rect, look);
     frame->setFont(look.font);
-    setBackColorIfGiven(frame, look);
     return frame;
 }
 
@@ -118,7 +110,6 @@ QLineEdit *addTextBox(QWidget *parent, const QString &name, const QString &text,
     box->setParent(parent);
     box->setText(text);
     setUpControl(box, name, rect, look);
-    setBackColorIfGiven(box, look);
     return box;
 }
 
@@ -127,9 +118,7 @@ QComboBox *addDropDownList(QWidget *parent, const QString &name, const TwipsRect
 {
     auto *list = new QComboBox(parent);
     setUpControl(list, name, rect, look);
-    list->setEditable(false);
     list->setFont(look.font);
-    setBackColorIfGiven(list, look);
     return list;
 }
 
@@ -138,17 +127,14 @@ QLabel *addPicture(QWidget *parent, const QString &name, const QString &pictureP
 {
     auto *picture = new PictureLabel(picturePath, parent);
     setUpControl(picture, name, rect, look);
-    setBackColorIfGiven(picture, look);
     return picture;
 }
 
 PictureButton *addPictureButton(QWidget *parent, const QString &name, const QString &picturePath,
                                 const TwipsRect &rect, const Look &look)
 {
-    auto *button = new PictureButton(picturePath, parent);
+    auto *button = new PictureButton(picturePath, parent, look.border);
     setUpControl(button, name, rect, look);
-    setBackColorIfGiven(button, look);
-    button->setSingleBorder(look.border);
     if (look.autoSize)
         button->resize(button->sizeHint());
     return button;
@@ -160,8 +146,8 @@ QFrame *addLine(QWidget *parent, const QString &name, const TwipsRect &rect, con
     // at any pixel density: a one-pixel pen line along the row's top edge
     // covers only half of it at twice the density.
     auto *line = new Line(parent);
-    setBackColor(line, color::kWindowText);
     setUpControl(line, name, rect, look);
+    setBackColor(line, color::kWindowText);
     return line;
 }
 

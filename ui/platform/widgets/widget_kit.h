@@ -5,18 +5,12 @@
 #include "ui/platform/widgets/label.h"
 #include "ui/platform/look/twips.h"
 
-#include <QFont>
-#include <QString>
-
 #include <optional>
 
 class QComboBox;
-class QFrame;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QWidget;
 
 // The builders every window makes its controls with, one control at a time,
 // from the back of the stacking order to the front. Each control is made at
