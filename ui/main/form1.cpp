@@ -5,9 +5,9 @@
 #include "engine/mood_bands.h"
 #include "engine/quotes.h"
 #include "engine/visit_count.h"
+#include "settings/settings_store.h"
 #include "ui/main/form1_design.h"
 #include "ui/main/opening_animation.h"
-#include "ui/main/visit_counter.h"
 #include "ui/platform/dialogs/dialogs.h"
 #include "ui/platform/look/colors.h"
 #include "ui/platform/look/fonts.h"
@@ -154,7 +154,16 @@ bool Form1::Form_Load()
         QFont headFont = m_controls.lblhead->font();
         headFont.setPointSizeF(form1::kHeadingPoints);
         m_controls.lblhead->setFont(headFont);
-        visitCounterStep(takeVisit(m_store));
+        // A settings file that cannot be read or written throws, and so does
+        // a stored count that is no number from -32768 to 32767 (value()).
+        const QString stored = m_store.read();
+        const qint16 count =
+            stored.isEmpty() ? 0 : engine::visits::advance(engine::visits::parse(stored).value());
+        m_store.write(QString::number(count));
+        // Nothing was stored yet: the counter keeps the text it was made with.
+        if (!stored.isEmpty())
+            m_controls.lblcou->setCaption(engine::visits::fourDigits(count));
+        setquote(qint16(engine::visits::lastDigit(count)));
         return true;
     } catch (const std::exception &) {
         // Nothing else may happen on the way out: no timer, no close handling.
@@ -332,13 +341,6 @@ void Form1::mnuhelp_Click()
                        "surprise yourself. 'Rar Izara Vozudor' tells you the logic behind the "
                        "LovePercentage."),
         QStringLiteral("HELP"), Dialogs::Icon::Question, Dialogs::Buttons::Ok);
-}
-
-void Form1::visitCounterStep(const Visit &visit)
-{
-    if (!visit.firstStart)
-        m_controls.lblcou->setCaption(engine::visits::fourDigits(visit.count));
-    setquote(qint16(engine::visits::lastDigit(visit.count)));
 }
 
 void Form1::setquote(qint16 digit)

@@ -7,7 +7,6 @@
 
 class OpeningAnimation;
 class StoryWizard;
-struct Visit;
 namespace platform {
 class Announcer;
 class Dialogs;
@@ -54,7 +53,6 @@ private:
     void mnucou_Click();
     void mnuquo_Click();
     void mnuhelp_Click();
-    void visitCounterStep(const Visit &visit);
     void setquote(qint16 digit);
 
     // The story, from any of its five doors, and the side windows.
