@@ -135,7 +135,7 @@ void Form1::placeClientArea()
     // The client area, below the menu bar, at its place on the screen: asked
     // for without the window manager's frame (setGeometry, not move), which
     // then goes around it rather than shifting it down and right.
-    const QPoint clientCorner(twipsToPixels(form1::kScreenLeft), twipsToPixels(form1::kScreenTop));
+    const QPoint clientCorner(twipsToPixels(2565), twipsToPixels(615));
     const int menuBarHeight = m_controls.client->y();
     setGeometry(QRect(QPoint(clientCorner.x(), std::max(0, clientCorner.y() - menuBarHeight)),
                       size()));
@@ -272,8 +272,12 @@ void Form1::setval()
 {
     for (platform::Label *label : m_controls.Lblval) {
         QFont font = label->font();
-        font.setPointSizeF(form1::kResultPoints);
-        font.setStretch(form1::kResultStretch);
+        font.setPointSizeF(25);
+        // Narrowed so that a ones caption of two characters, 10, fits the
+        // 435 twips between the ones label's left edge and the "%" sign, and
+        // a tens caption of 10 the 525 twips up to the ones digit, with a
+        // pixel to spare.
+        font.setStretch(78);
         label->setFont(font);
     }
     m_controls.Lblval[2]->show();

@@ -51,12 +51,6 @@ constexpr std::array kTitleColours = {Qt::darkGreen, Qt::darkCyan, Qt::darkRed, 
                                       Qt::green, Qt::cyan, Qt::red, Qt::magenta, Qt::yellow,
                                       Qt::white};
 
-constexpr platform::TwipsRect kAboutClientArea{2010, 2130, 5745, 3090};
-
-constexpr int kColourStepMs = 1500;
-constexpr int kHeartStepMs = 100;
-constexpr int kEndAfterMs = 2000;
-
 Look homePage(const QColor &back, const QString &tip)
 {
     return {.back = back,
@@ -83,7 +77,7 @@ Form2::Form2(QWidget *owner)
     setFont(platform::defaultFont());
     platform::setUpFixedWindow(this, QStringLiteral("About: Amberdoor."), assets::kHeart,
                                platform::TitleBarButtons::Close);
-    platform::placeClientArea(this, kAboutClientArea);
+    platform::placeClientArea(this, {2010, 2130, 5745, 3090});
     platform::keepOffTaskbar(this);
 
     const Look boxed{.back = color::kWindow,
@@ -142,13 +136,13 @@ Form2::Form2(QWidget *owner)
                                  .simplified());
     placeHeart();
 
-    auto *timer1 = new platform::Timer(kColourStepMs, true, this);
+    auto *timer1 = new platform::Timer(1500, true, this);
     timer1->setObjectName(QStringLiteral("Timer1"));
     connect(timer1, &platform::Timer::tick, this, &Form2::Timer1_Timer);
-    auto *timer2 = new platform::Timer(kHeartStepMs, true, this);
+    auto *timer2 = new platform::Timer(100, true, this);
     timer2->setObjectName(QStringLiteral("Timer2"));
     connect(timer2, &platform::Timer::tick, this, &Form2::Timer2_Timer);
-    m_timer3 = new platform::Timer(kEndAfterMs, false, this);
+    m_timer3 = new platform::Timer(2000, false, this);
     m_timer3->setObjectName(QStringLiteral("Timer3"));
     connect(m_timer3, &platform::Timer::tick, this, &Form2::Timer3_Timer);
 

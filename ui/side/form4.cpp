@@ -45,10 +45,6 @@ const QString kTip2 = QStringLiteral("2. Capitals and Smalls do not matter.");
 const QString kTip3 = QStringLiteral(
     "3. A person loves himself/herself the maximum.Hence- Love Percentage is 99.");
 
-const QString kDone = QStringLiteral("<<<<<<<<<<&DONE>>>>>>>>>>");
-
-constexpr TwipsRect kLogicClientArea{45, 330, 7080, 6330};
-
 // A label that wraps its text at word boundaries, keeps its width and takes
 // the height of the wrapped text.
 Look wrapped(const QFont &font)
@@ -67,12 +63,13 @@ Form4::Form4(QWidget *owner)
     setObjectName(QStringLiteral("Form4"));
     setFont(defaultFont());
     setUpFixedWindow(this, kCaption, assets::kSmiley, TitleBarButtons::Close);
-    placeClientArea(this, kLogicClientArea);
+    placeClientArea(this, {45, 330, 7080, 6330});
 
     // From the back of the stacking order to the front, which is also the
     // tab order. DONE is the only control that takes the focus.
     const QFont serifBold = makeFont(face::kMsSerif, 8.25, Bold);
-    auto *command1 = addButton(this, "Command1", kDone, {2280, 5760, 2415, 495}, {});
+    auto *command1 =
+        addButton(this, "Command1", "<<<<<<<<<<&DONE>>>>>>>>>>", {2280, 5760, 2415, 495}, {});
     QGroupBox *tips = addFrame(this, "Frame1", "TIPS", {120, 4200, 6855, 1455},
                                {.font = timesFont(9.75, Italic | Underline)});
     addLabel(tips, "Label6", kTip3, {720, 960, 6015, 195}, wrapped(serifBold));
