@@ -107,75 +107,13 @@ Form1::Form1(platform::Dialogs &dialogs, settings::SettingsStore &store, QWidget
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setClientHeight(form1::kStartClientHeight);
 
-    placeClientArea();
-
-    connectControls();
-}
-
-Form1::~Form1()
-{
-    // Closing as it goes, the window moves the focus one last time; by then
-    // it is no longer a main window that could calculate.
-    disconnect(m_text2LostFocus, nullptr, this, nullptr);
-}
-
-void Form1::setClientHeight(int twips)
-{
-    // Hidden, not just cut off: out of the keyboard's and screen reader's way.
-    const bool lowerFramesInSight = twips > form1::kStartClientHeight;
-    for (QWidget *frame : {m_controls.Frame2, m_controls.Frame3, m_controls.Frame4,
-                           m_controls.Frame5})
-        frame->setVisible(lowerFramesInSight);
-    m_controls.client->setFixedSize(twipsToPixels(form1::kClientWidth), twipsToPixels(twips));
-    layout()->activate();
-}
-
-void Form1::placeClientArea()
-{
     // The client area, below the menu bar, at its place on the screen: asked
     // for without the window manager's frame (setGeometry, not move), which
     // then goes around it rather than shifting it down and right.
-    const QPoint clientCorner(twipsToPixels(2565), twipsToPixels(615));
     const int menuBarHeight = m_controls.client->y();
-    setGeometry(QRect(QPoint(clientCorner.x(), std::max(0, clientCorner.y() - menuBarHeight)),
+    setGeometry(QRect(QPoint(twipsToPixels(2565), std::max(0, twipsToPixels(615) - menuBarHeight)),
                       size()));
-}
 
-bool Form1::Form_Load()
-{
-    try {
-        setClientHeight(form1::kStartClientHeight);
-        platform::setBackColor(m_controls.Command3, Qt::darkCyan);
-        platform::setBackColor(m_controls.Command1, Qt::darkCyan);
-        m_opening->coverCalculator();
-        m_controls.Lblval[2]->hide();
-        platform::setForeColor(m_controls.lblhead, Qt::darkRed);
-        platform::setForeColor(m_controls.lblclk, Qt::darkRed);
-        QFont headFont = m_controls.lblhead->font();
-        headFont.setPointSizeF(form1::kHeadingPoints);
-        m_controls.lblhead->setFont(headFont);
-        // A settings file that cannot be read or written throws, and so does
-        // a stored count that is no number from -32768 to 32767 (value()).
-        const QString stored = m_store.read();
-        const qint16 count =
-            stored.isEmpty() ? 0 : engine::visits::advance(engine::visits::parse(stored).value());
-        m_store.write(QString::number(count));
-        // Nothing was stored yet: the counter keeps the text it was made with.
-        if (!stored.isEmpty())
-            m_controls.lblcou->setCaption(engine::visits::fourDigits(count));
-        setquote(qint16(engine::visits::lastDigit(count)));
-        return true;
-    } catch (const std::exception &) {
-        // Nothing else may happen on the way out: no timer, no close handling.
-        m_opening->stop();
-        m_dialogs.message(QStringLiteral("Unknown/Unexpected Error. Quiting!"), QString(),
-                          Dialogs::Icon::Error, Dialogs::Buttons::Ok);
-        return false;
-    }
-}
-
-void Form1::connectControls()
-{
     const Form1Controls &c = m_controls;
     // What the user starts with a control runs only while no box or window
     // stands modal over this one: a screen reader can press what a mouse
@@ -216,6 +154,57 @@ void Form1::connectControls()
         });
     }
     connect(m_storyWizard, &StoryWizard::calculationRequested, this, &Form1::refocus);
+}
+
+Form1::~Form1()
+{
+    // Closing as it goes, the window moves the focus one last time; by then
+    // it is no longer a main window that could calculate.
+    disconnect(m_text2LostFocus, nullptr, this, nullptr);
+}
+
+void Form1::setClientHeight(int twips)
+{
+    // Hidden, not just cut off: out of the keyboard's and screen reader's way.
+    const bool lowerFramesInSight = twips > form1::kStartClientHeight;
+    for (QWidget *frame : {m_controls.Frame2, m_controls.Frame3, m_controls.Frame4,
+                           m_controls.Frame5})
+        frame->setVisible(lowerFramesInSight);
+    m_controls.client->setFixedSize(twipsToPixels(form1::kClientWidth), twipsToPixels(twips));
+    layout()->activate();
+}
+
+bool Form1::Form_Load()
+{
+    try {
+        setClientHeight(form1::kStartClientHeight);
+        platform::setBackColor(m_controls.Command3, Qt::darkCyan);
+        platform::setBackColor(m_controls.Command1, Qt::darkCyan);
+        m_opening->coverCalculator();
+        m_controls.Lblval[2]->hide();
+        platform::setForeColor(m_controls.lblhead, Qt::darkRed);
+        platform::setForeColor(m_controls.lblclk, Qt::darkRed);
+        QFont headFont = m_controls.lblhead->font();
+        headFont.setPointSizeF(form1::kHeadingPoints);
+        m_controls.lblhead->setFont(headFont);
+        // A settings file that cannot be read or written throws, and so does
+        // a stored count that is no number from -32768 to 32767 (value()).
+        const QString stored = m_store.read();
+        const qint16 count =
+            stored.isEmpty() ? 0 : engine::visits::advance(engine::visits::parse(stored).value());
+        m_store.write(QString::number(count));
+        // Nothing was stored yet: the counter keeps the text it was made with.
+        if (!stored.isEmpty())
+            m_controls.lblcou->setCaption(engine::visits::fourDigits(count));
+        setquote(qint16(engine::visits::lastDigit(count)));
+        return true;
+    } catch (const std::exception &) {
+        // Nothing else may happen on the way out: no timer, no close handling.
+        m_opening->stop();
+        m_dialogs.message(QStringLiteral("Unknown/Unexpected Error. Quiting!"), QString(),
+                          Dialogs::Icon::Error, Dialogs::Buttons::Ok);
+        return false;
+    }
 }
 
 void Form1::Command1_Click()

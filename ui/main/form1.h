@@ -64,9 +64,7 @@ private:
     void mnuabout_Click();
     void mnulog_Click();
 
-    void connectControls();
     void setClientHeight(int twips);
-    void placeClientArea();
     void Form_QueryUnload(QCloseEvent *event);
 
     platform::Dialogs &m_dialogs;

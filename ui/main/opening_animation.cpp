@@ -141,20 +141,16 @@ void OpeningAnimation::uncoverCalculator()
     const bool onAHalf = now == m_controls.pic[0] || now == m_controls.pic[1];
     if (now && !onAHalf && now->isVisible())
         return; // the user has gone somewhere in sight already
-    // Not as Tab would: a name box that holds a name already (the Logic
-    // window's DONE may have filled it meanwhile) keeps it unselected, so
-    // that the next key cannot replace it.
-    if (QWidget *first = firstControlInTabOrder())
-        first->setFocus(Qt::OtherFocusReason);
-}
-
-QWidget *OpeningAnimation::firstControlInTabOrder() const
-{
+    // To the first control in the tab order, but not as Tab would: a name
+    // box that holds a name already (the Logic window's DONE may have filled
+    // it meanwhile) keeps it unselected, so that the next key cannot replace
+    // it.
     QWidget *start = m_controls.pic[0];
     for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()
-            && w->window() == m_window)
-            return w;
+            && w->window() == m_window) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
-    return nullptr;
 }
