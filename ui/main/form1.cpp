@@ -9,7 +9,6 @@
 #include "ui/main/form1_design.h"
 #include "ui/main/opening_animation.h"
 #include "ui/platform/dialogs/dialogs.h"
-#include "ui/platform/look/colors.h"
 #include "ui/platform/look/fonts.h"
 #include "ui/platform/look/widget_colors.h"
 #include "ui/platform/widgets/announcer.h"
