@@ -111,7 +111,6 @@ Form2::Form2(QWidget *owner)
     addLabel(frame, "Label5", kHomePageLabel, {720, 840, 855, 225},
              homePageLabel(color::kButtonFace));
     addLabel(frame, "Label6", kQuoteCredit, {240, 1080, 4125, 210}, quoteCredit);
-    // From x 120 to 4560.
     addLine(frame, "Line1", {120, 1080, 4560 - 120, kTwipsPerPixel}, {});
     addLabel(frame, "Label7", kHomePageLabel, {1200, 1800, 855, 225},
              homePageLabel(color::kPink));
