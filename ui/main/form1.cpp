@@ -187,7 +187,7 @@ bool Form1::Form_Load()
         headFont.setPointSizeF(form1::kHeadingPoints);
         m_controls.lblhead->setFont(headFont);
         // A settings file that cannot be read or written throws, and so does
-        // a stored count that is no number from -32768 to 32767 (value()).
+        // value() on a stored count that is no number from -32768 to 32767.
         const QString stored = m_store.read();
         const qint16 count =
             stored.isEmpty() ? 0 : engine::visits::advance(engine::visits::parse(stored).value());
