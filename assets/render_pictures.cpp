@@ -6,9 +6,10 @@
 
 #include "assets/picture_drawing.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QStringList>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -20,8 +21,8 @@ namespace {
 constexpr int kLargestSide = 1024;
 
 const QString kUsage = QStringLiteral(
-    "usage: render_pictures FOLDER --ratios R... -- PICTURE.svg...\n"
-    "       render_pictures --hicolor FOLDER NAME --sizes SIZE... -- PICTURE.svg");
+    "usage: render_pictures --ratios R,... FOLDER PICTURE.svg...\n"
+    "       render_pictures --hicolor NAME --sizes SIZE,... FOLDER PICTURE.svg");
 
 int fail(const QString &message)
 {
@@ -29,16 +30,13 @@ int fail(const QString &message)
     return EXIT_FAILURE;
 }
 
-// The words after the one at `from` and before the one at `to`: at least
-// one number, each above 0 and at most kLargestSide; whole ones where whole
-// ones are read (sizes), any where fractions are (ratios).
+// The numbers between the commas: at least one, each above 0 and at most
+// kLargestSide; whole ones where whole ones are read (sizes), any where
+// fractions are (ratios).
 template<typename Number>
-bool readNumbers(const QStringList &arguments, qsizetype from, qsizetype to,
-                 QList<Number> &numbers)
+bool readNumbers(const QString &words, QList<Number> &numbers)
 {
-    if (from < 0 || to <= from + 1)
-        return false;
-    for (const QString &word : arguments.mid(from + 1, to - from - 1)) {
+    for (const QString &word : words.split(u',')) {
         bool ok = false;
         const double number = word.toDouble(&ok);
         if (!ok || number <= 0 || number > kLargestSide || Number(number) != number)
@@ -67,19 +65,11 @@ std::unique_ptr<QSvgRenderer> readPicture(const QString &pictureFile)
     return picture;
 }
 
-int drawPictures(const QStringList &arguments)
+int drawPictures(const QDir &folder, const QList<qreal> &ratios, const QStringList &pictureFiles)
 {
-    const qsizetype ratiosAt = arguments.indexOf(QStringLiteral("--ratios"));
-    const qsizetype picturesAt = arguments.indexOf(QStringLiteral("--"));
-    QList<qreal> ratios;
-    if (ratiosAt != 1 || !readNumbers(arguments, ratiosAt, picturesAt, ratios)
-        || picturesAt + 1 >= arguments.size())
-        return fail(kUsage);
-
-    const QDir folder(arguments.first());
     if (!QDir().mkpath(folder.path()))
         return fail(QStringLiteral("cannot make %1").arg(folder.path()));
-    for (const QString &pictureFile : arguments.mid(picturesAt + 1)) {
+    for (const QString &pictureFile : pictureFiles) {
         const auto picture = readPicture(pictureFile);
         if (!picture)
             return EXIT_FAILURE;
@@ -92,19 +82,9 @@ int drawPictures(const QStringList &arguments)
     return EXIT_SUCCESS;
 }
 
-int drawHicolorIcons(const QStringList &arguments)
+int drawHicolorIcons(const QString &folder, const QString &iconName, const QList<int> &sizes,
+                     const QString &pictureFile)
 {
-    const qsizetype sizesAt = arguments.indexOf(QStringLiteral("--sizes"));
-    const qsizetype pictureAt = arguments.indexOf(QStringLiteral("--"));
-    QList<int> sizes;
-    if (sizesAt != 3 || !readNumbers(arguments, sizesAt, pictureAt, sizes)
-        || pictureAt + 2 != arguments.size()
-        || arguments.at(2).isEmpty() || arguments.at(2).contains(QLatin1Char('/')))
-        return fail(kUsage);
-    const QString folder = arguments.at(1);
-    const QString iconName = arguments.at(2);
-    const QString pictureFile = arguments.last();
-
     const auto picture = readPicture(pictureFile);
     if (!picture)
         return EXIT_FAILURE;
@@ -129,12 +109,24 @@ int drawHicolorIcons(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int index = 1; index < argc; ++index)
-        arguments.append(QString::fromLocal8Bit(argv[index]));
-    if (arguments.isEmpty())
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOptions(
+        {{"ratios", {}, "R,..."}, {"hicolor", {}, "NAME"}, {"sizes", {}, "SIZE,..."}});
+    if (!parser.parse(QCoreApplication::arguments()) || parser.positionalArguments().size() < 2)
         return fail(kUsage);
-    if (arguments.first() == QLatin1String("--hicolor"))
-        return drawHicolorIcons(arguments);
-    return drawPictures(arguments);
+    const QString folder = parser.positionalArguments().first();
+    const QStringList pictureFiles = parser.positionalArguments().mid(1);
+    if (parser.isSet("hicolor")) {
+        const QString iconName = parser.value("hicolor");
+        QList<int> sizes;
+        if (!readNumbers(parser.value("sizes"), sizes) || pictureFiles.size() != 1
+            || iconName.isEmpty() || iconName.contains(u'/'))
+            return fail(kUsage);
+        return drawHicolorIcons(folder, iconName, sizes, pictureFiles.first());
+    }
+    QList<qreal> ratios;
+    if (!readNumbers(parser.value("ratios"), ratios))
+        return fail(kUsage);
+    return drawPictures(QDir(folder), ratios, pictureFiles);
 }

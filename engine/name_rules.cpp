@@ -17,22 +17,6 @@ QString lowerCaseLetters(const QString &text)
     return lowered;
 }
 
-namespace {
-
-// The same text with every digit from 1 to 9 made a 0: the same form, but a
-// number that fits a double whatever its length or exponent.
-QString withZerosForDigits(const QString &text)
-{
-    QString zeroed = text;
-    for (QChar &character : zeroed) {
-        if (character >= u'1' && character <= u'9')
-            character = u'0';
-    }
-    return zeroed;
-}
-
-} // namespace
-
 bool isNumeric(const QString &text)
 {
     const QString trimmed = text.trimmed();
@@ -45,8 +29,15 @@ bool isNumeric(const QString &text)
     const double value = locale.toDouble(trimmed, &ok);
     if (ok || std::isinf(value))
         return true; // a number too large for a double is a number all the same
-    // So is one too long or too small for it, such as 400 digits or 1e-400.
-    locale.toDouble(withZerosForDigits(trimmed), &ok);
+    // So is one too long or too small for it, such as 400 digits or 1e-400:
+    // with every digit from 1 to 9 made a 0, it keeps its form but fits a
+    // double whatever its length or exponent.
+    QString zeroed = trimmed;
+    for (QChar &character : zeroed) {
+        if (character >= u'1' && character <= u'9')
+            character = u'0';
+    }
+    locale.toDouble(zeroed, &ok);
     return ok;
 }
 

@@ -62,9 +62,10 @@ foreach(size IN LISTS AMBERDOOR_ICON_SIZES)
   list(APPEND _icons ${icon})
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+list(JOIN AMBERDOOR_ICON_SIZES "," _icon_sizes)
 add_custom_command(OUTPUT ${_icons}
-  COMMAND amberdoor_render_pictures --hicolor ${_icon_dir} ${AMBERDOOR_APP_ID}
-          --sizes ${AMBERDOOR_ICON_SIZES} -- ${_icon_picture}
+  COMMAND amberdoor_render_pictures --hicolor ${AMBERDOOR_APP_ID} --sizes ${_icon_sizes}
+          ${_icon_dir} ${_icon_picture}
   DEPENDS amberdoor_render_pictures ${_icon_picture}
   COMMENT "Drawing the icons"
   VERBATIM)

@@ -1,7 +1,5 @@
 #include "settings/settings_store.h"
 
-#include "settings/config_folder.h"
-
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -14,8 +12,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +23,18 @@ namespace settings {
 namespace {
 
 const QString kKey = QStringLiteral("load/cou");
+
+QByteArray homeFromPasswordDatabase()
+{
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? std::size_t(suggested) : 16384);
+    passwd entry{};
+    passwd *found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found
+        || !found->pw_dir)
+        return {};
+    return QByteArray(found->pw_dir);
+}
 
 // Qt holds a path as text, and reads bytes that are not UTF-8 as stand-ins,
 // which name another folder. Such a folder is made by its own bytes, held
@@ -115,6 +127,19 @@ void replaceWhole(const QString &path, const QByteArray &text)
 }
 
 } // namespace
+
+QByteArray userConfigFolder()
+{
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    if (configHome.startsWith('/'))
+        return configHome;
+    QByteArray home = qgetenv("HOME");
+    if (!home.startsWith('/'))
+        home = homeFromPasswordDatabase();
+    if (!home.startsWith('/'))
+        return {};
+    return home + "/.config";
+}
 
 SettingsStore::SettingsStore()
     : m_folderBytes(userConfigFolder())

@@ -17,6 +17,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The user's configuration folder by the XDG rules, as the bytes of its path:
+// $XDG_CONFIG_HOME when it is absolute, else .config in $HOME when that is
+// absolute, else in the home folder of the account's entry in the password
+// database. Relative values are ignored. Empty when there is none.
+QByteArray userConfigFolder();
+
 // The program's one setting: the visit count, key "cou" of section "load" in
 // adr.conf, an INI file read by QSettings. A missing entry reads as the
 // empty text; a file that cannot be read or written throws SettingsError.

@@ -64,13 +64,14 @@ QSet<QString> filesBelow(const QString &folder)
     return files;
 }
 
+// The numbers as the tool takes them, between commas.
 template<typename Number>
-QStringList numbers(const QList<Number> &list)
+QString numbers(const QList<Number> &list)
 {
     QStringList words;
     for (Number number : list)
         words.append(QString::number(number));
-    return words;
+    return words.join(u',');
 }
 
 // What the program reads from a picture drawn ahead.
@@ -104,8 +105,7 @@ void RenderPicturesTest::drawsEachPictureAtEachRatio()
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QString folder = scratch.filePath(QStringLiteral("drawn"));
-    QStringList arguments{folder, QStringLiteral("--ratios")};
-    arguments << numbers(ratios) << QStringLiteral("--");
+    QStringList arguments{QStringLiteral("--ratios"), numbers(ratios), folder};
     for (const QString &picture : pictures)
         arguments << sourcePicture(picture);
     const Run run = renderPictures(arguments);
@@ -148,10 +148,9 @@ void RenderPicturesTest::drawsHicolorIcons()
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QString folder = scratch.filePath(QStringLiteral("icons"));
-    const Run run = renderPictures(QStringList{QStringLiteral("--hicolor"), folder, iconName,
-                                               QStringLiteral("--sizes")}
-                                   << numbers(sizes) << QStringLiteral("--")
-                                   << sourcePicture(picture));
+    const Run run = renderPictures({QStringLiteral("--hicolor"), iconName,
+                                    QStringLiteral("--sizes"), numbers(sizes), folder,
+                                    sourcePicture(picture)});
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     QCOMPARE(run.errors, QString());
 
@@ -182,37 +181,36 @@ void RenderPicturesTest::refusesWhatItCannotDraw_data()
     const QString notSvg = QStringLiteral("is not an SVG picture");
 
     QTest::newRow("nothing") << QStringList{} << usage;
-    QTest::newRow("no ratios") << QStringList{out, "--", heart} << usage;
-    QTest::newRow("ratios without a number") << QStringList{out, "--ratios", "--", heart}
-                                             << usage;
-    QTest::newRow("ratio 0") << QStringList{out, "--ratios", "1", "0", "--", heart} << usage;
-    QTest::newRow("ratio below 0") << QStringList{out, "--ratios", "-2", "--", heart} << usage;
-    QTest::newRow("ratio not a number") << QStringList{out, "--ratios", "2x", "--", heart}
-                                        << usage;
-    QTest::newRow("ratio too large") << QStringList{out, "--ratios", "2048", "--", heart}
-                                     << usage;
-    QTest::newRow("no pictures") << QStringList{out, "--ratios", "1", "--"} << usage;
+    QTest::newRow("no ratios") << QStringList{out, heart} << usage;
+    QTest::newRow("ratios without a number") << QStringList{"--ratios", "", out, heart} << usage;
+    QTest::newRow("ratio 0") << QStringList{"--ratios", "1,0", out, heart} << usage;
+    QTest::newRow("ratio below 0") << QStringList{"--ratios", "-2", out, heart} << usage;
+    QTest::newRow("ratio not a number") << QStringList{"--ratios", "2x", out, heart} << usage;
+    QTest::newRow("ratio too large") << QStringList{"--ratios", "2048", out, heart} << usage;
+    QTest::newRow("no pictures") << QStringList{"--ratios", "1", out} << usage;
+    QTest::newRow("unknown option") << QStringList{"--ratio", "1", out, heart} << usage;
     QTest::newRow("picture not there")
-        << QStringList{out, "--ratios", "1", "--", "@MISSING@"} << notSvg;
-    QTest::newRow("picture not SVG") << QStringList{out, "--ratios", "1", "--", "@NOT_SVG@"}
-                                     << notSvg;
+        << QStringList{"--ratios", "1", out, "@MISSING@"} << notSvg;
+    QTest::newRow("picture not SVG") << QStringList{"--ratios", "1", out, "@NOT_SVG@"} << notSvg;
 
     QTest::newRow("hicolor without sizes")
-        << QStringList{"--hicolor", out, "icon", "--sizes", "--", heart} << usage;
+        << QStringList{"--hicolor", "icon", "--sizes", "", out, heart} << usage;
     QTest::newRow("hicolor size 0")
-        << QStringList{"--hicolor", out, "icon", "--sizes", "16", "0", "--", heart} << usage;
+        << QStringList{"--hicolor", "icon", "--sizes", "16,0", out, heart} << usage;
     QTest::newRow("hicolor size not whole")
-        << QStringList{"--hicolor", out, "icon", "--sizes", "22.5", "--", heart} << usage;
+        << QStringList{"--hicolor", "icon", "--sizes", "22.5", out, heart} << usage;
     QTest::newRow("hicolor without a picture")
-        << QStringList{"--hicolor", out, "icon", "--sizes", "16", "--"} << usage;
+        << QStringList{"--hicolor", "icon", "--sizes", "16", out} << usage;
     QTest::newRow("hicolor from two pictures")
-        << QStringList{"--hicolor", out, "icon", "--sizes", "16", "--", heart, heart} << usage;
+        << QStringList{"--hicolor", "icon", "--sizes", "16", out, heart, heart} << usage;
+    QTest::newRow("hicolor without an icon name")
+        << QStringList{"--hicolor", "", "--sizes", "16", out, heart} << usage;
     QTest::newRow("hicolor icon name with a folder")
-        << QStringList{"--hicolor", out, "apps/icon", "--sizes", "16", "--", heart} << usage;
+        << QStringList{"--hicolor", "apps/icon", "--sizes", "16", out, heart} << usage;
     QTest::newRow("hicolor picture not SVG")
-        << QStringList{"--hicolor", out, "icon", "--sizes", "16", "--", "@NOT_SVG@"} << notSvg;
+        << QStringList{"--hicolor", "icon", "--sizes", "16", out, "@NOT_SVG@"} << notSvg;
     QTest::newRow("hicolor picture not square")
-        << QStringList{"--hicolor", out, "icon", "--sizes", "16", "--",
+        << QStringList{"--hicolor", "icon", "--sizes", "16", out,
                        sourcePicture(QStringLiteral("frame_left"))}
         << QStringLiteral("is 150 by 226 pixels: an icon is drawn from a square picture");
 }

@@ -5,7 +5,7 @@
 // Prints "ready" once the window is made, then waits for a line on its input,
 // so that copies made one by one load at the same moment. Then prints
 // "counted <what lblcou shows> <ms>" or "load-error <ms>", the time being
-// that of the load alone. With --keep-counting it then goes on counting,
+// that of the load alone. With --keep-counting it then goes on loading,
 // visit after visit in the settings, until it is killed.
 
 #include "form1_fixture.h"
@@ -13,7 +13,6 @@
 
 #include "assets/assets.h"
 #include "ui/main/form1.h"
-#include "ui/main/visit_counter.h"
 #include "ui/platform/widgets/label.h"
 #include "settings/settings_store.h"
 
@@ -21,7 +20,6 @@
 #include <QElapsedTimer>
 
 #include <cstdlib>
-#include <exception>
 #include <iostream>
 #include <string>
 
@@ -51,10 +49,8 @@ int main(int argc, char *argv[])
               << tookMs << std::endl;
 
     while (keepCounting) {
-        try {
-            takeVisit(store);
-        } catch (const std::exception &error) {
-            std::cout << "error " << error.what() << std::endl;
+        if (!window.Form_Load()) {
+            std::cout << "load-error" << std::endl;
             return EXIT_FAILURE;
         }
     }

@@ -1,4 +1,3 @@
-#include "settings/config_folder.h"
 #include "settings/settings_store.h"
 #include "settings_files.h"
 

@@ -5,11 +5,10 @@
 #include "engine/mood_bands.h"
 #include "engine/quotes.h"
 #include "engine/visit_count.h"
+#include "settings/settings_store.h"
 #include "ui/main/form1_design.h"
 #include "ui/main/opening_animation.h"
-#include "ui/main/visit_counter.h"
 #include "ui/platform/dialogs/dialogs.h"
-#include "ui/platform/look/colors.h"
 #include "ui/platform/look/fonts.h"
 #include "ui/platform/look/widget_colors.h"
 #include "ui/platform/widgets/announcer.h"
@@ -107,66 +106,13 @@ Form1::Form1(platform::Dialogs &dialogs, settings::SettingsStore &store, QWidget
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setClientHeight(form1::kStartClientHeight);
 
-    placeClientArea();
-
-    connectControls();
-}
-
-Form1::~Form1()
-{
-    // Closing as it goes, the window moves the focus one last time; by then
-    // it is no longer a main window that could calculate.
-    disconnect(m_text2LostFocus, nullptr, this, nullptr);
-}
-
-void Form1::setClientHeight(int twips)
-{
-    // Hidden, not just cut off: out of the keyboard's and screen reader's way.
-    const bool lowerFramesInSight = twips > form1::kStartClientHeight;
-    for (QWidget *frame : {m_controls.Frame2, m_controls.Frame3, m_controls.Frame4,
-                           m_controls.Frame5})
-        frame->setVisible(lowerFramesInSight);
-    m_controls.client->setFixedSize(twipsToPixels(form1::kClientWidth), twipsToPixels(twips));
-    layout()->activate();
-}
-
-void Form1::placeClientArea()
-{
     // The client area, below the menu bar, at its place on the screen: asked
     // for without the window manager's frame (setGeometry, not move), which
     // then goes around it rather than shifting it down and right.
-    const QPoint clientCorner(twipsToPixels(form1::kScreenLeft), twipsToPixels(form1::kScreenTop));
     const int menuBarHeight = m_controls.client->y();
-    setGeometry(QRect(QPoint(clientCorner.x(), std::max(0, clientCorner.y() - menuBarHeight)),
+    setGeometry(QRect(QPoint(twipsToPixels(2565), std::max(0, twipsToPixels(615) - menuBarHeight)),
                       size()));
-}
 
-bool Form1::Form_Load()
-{
-    try {
-        setClientHeight(form1::kStartClientHeight);
-        platform::setBackColor(m_controls.Command3, Qt::darkCyan);
-        platform::setBackColor(m_controls.Command1, Qt::darkCyan);
-        m_opening->coverCalculator();
-        m_controls.Lblval[2]->hide();
-        platform::setForeColor(m_controls.lblhead, Qt::darkRed);
-        platform::setForeColor(m_controls.lblclk, Qt::darkRed);
-        QFont headFont = m_controls.lblhead->font();
-        headFont.setPointSizeF(form1::kHeadingPoints);
-        m_controls.lblhead->setFont(headFont);
-        visitCounterStep(takeVisit(m_store));
-        return true;
-    } catch (const std::exception &) {
-        // Nothing else may happen on the way out: no timer, no close handling.
-        m_opening->stop();
-        m_dialogs.message(QStringLiteral("Unknown/Unexpected Error. Quiting!"), QString(),
-                          Dialogs::Icon::Error, Dialogs::Buttons::Ok);
-        return false;
-    }
-}
-
-void Form1::connectControls()
-{
     const Form1Controls &c = m_controls;
     // What the user starts with a control runs only while no box or window
     // stands modal over this one: a screen reader can press what a mouse
@@ -207,6 +153,57 @@ void Form1::connectControls()
         });
     }
     connect(m_storyWizard, &StoryWizard::calculationRequested, this, &Form1::refocus);
+}
+
+Form1::~Form1()
+{
+    // Closing as it goes, the window moves the focus one last time; by then
+    // it is no longer a main window that could calculate.
+    disconnect(m_text2LostFocus, nullptr, this, nullptr);
+}
+
+void Form1::setClientHeight(int twips)
+{
+    // Hidden, not just cut off: out of the keyboard's and screen reader's way.
+    const bool lowerFramesInSight = twips > form1::kStartClientHeight;
+    for (QWidget *frame : {m_controls.Frame2, m_controls.Frame3, m_controls.Frame4,
+                           m_controls.Frame5})
+        frame->setVisible(lowerFramesInSight);
+    m_controls.client->setFixedSize(twipsToPixels(form1::kClientWidth), twipsToPixels(twips));
+    layout()->activate();
+}
+
+bool Form1::Form_Load()
+{
+    try {
+        setClientHeight(form1::kStartClientHeight);
+        platform::setBackColor(m_controls.Command3, Qt::darkCyan);
+        platform::setBackColor(m_controls.Command1, Qt::darkCyan);
+        m_opening->coverCalculator();
+        m_controls.Lblval[2]->hide();
+        platform::setForeColor(m_controls.lblhead, Qt::darkRed);
+        platform::setForeColor(m_controls.lblclk, Qt::darkRed);
+        QFont headFont = m_controls.lblhead->font();
+        headFont.setPointSizeF(form1::kHeadingPoints);
+        m_controls.lblhead->setFont(headFont);
+        // A settings file that cannot be read or written throws, and so does
+        // value() on a stored count that is no number from -32768 to 32767.
+        const QString stored = m_store.read();
+        const qint16 count =
+            stored.isEmpty() ? 0 : engine::visits::advance(engine::visits::parse(stored).value());
+        m_store.write(QString::number(count));
+        // Nothing was stored yet: the counter keeps the text it was made with.
+        if (!stored.isEmpty())
+            m_controls.lblcou->setCaption(engine::visits::fourDigits(count));
+        setquote(qint16(engine::visits::lastDigit(count)));
+        return true;
+    } catch (const std::exception &) {
+        // Nothing else may happen on the way out: no timer, no close handling.
+        m_opening->stop();
+        m_dialogs.message(QStringLiteral("Unknown/Unexpected Error. Quiting!"), QString(),
+                          Dialogs::Icon::Error, Dialogs::Buttons::Ok);
+        return false;
+    }
 }
 
 void Form1::Command1_Click()
@@ -263,8 +260,12 @@ void Form1::setval()
 {
     for (platform::Label *label : m_controls.Lblval) {
         QFont font = label->font();
-        font.setPointSizeF(form1::kResultPoints);
-        font.setStretch(form1::kResultStretch);
+        font.setPointSizeF(25);
+        // Narrowed so that a ones caption of two characters, 10, fits the
+        // 435 twips between the ones label's left edge and the "%" sign, and
+        // a tens caption of 10 the 525 twips up to the ones digit, with a
+        // pixel to spare.
+        font.setStretch(78);
         label->setFont(font);
     }
     m_controls.Lblval[2]->show();
@@ -332,13 +333,6 @@ void Form1::mnuhelp_Click()
                        "surprise yourself. 'Rar Izara Vozudor' tells you the logic behind the "
                        "LovePercentage."),
         QStringLiteral("HELP"), Dialogs::Icon::Question, Dialogs::Buttons::Ok);
-}
-
-void Form1::visitCounterStep(const Visit &visit)
-{
-    if (!visit.firstStart)
-        m_controls.lblcou->setCaption(engine::visits::fourDigits(visit.count));
-    setquote(qint16(engine::visits::lastDigit(visit.count)));
 }
 
 void Form1::setquote(qint16 digit)

@@ -7,7 +7,6 @@
 
 class OpeningAnimation;
 class StoryWizard;
-struct Visit;
 namespace platform {
 class Announcer;
 class Dialogs;
@@ -54,7 +53,6 @@ private:
     void mnucou_Click();
     void mnuquo_Click();
     void mnuhelp_Click();
-    void visitCounterStep(const Visit &visit);
     void setquote(qint16 digit);
 
     // The story, from any of its five doors, and the side windows.
@@ -66,9 +64,7 @@ private:
     void mnuabout_Click();
     void mnulog_Click();
 
-    void connectControls();
     void setClientHeight(int twips);
-    void placeClientArea();
     void Form_QueryUnload(QCloseEvent *event);
 
     platform::Dialogs &m_dialogs;

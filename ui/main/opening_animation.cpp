@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("The Amberdoor.");
-const QString kMoreCaption = QStringLiteral("MORE>>");
 constexpr int kSlideStep = 50;
 constexpr int kCaptionCycle = 28;
 constexpr int kBlinkTicks = 50;
@@ -19,10 +17,10 @@ OpeningAnimation::OpeningAnimation(const Form1Controls &controls, QWidget *windo
     : QObject(window)
     , m_controls(controls)
     , m_window(window)
-    , Timer1(new platform::Timer(form1::kSlideIntervalMs, false, this))
+    , Timer1(new platform::Timer(1, false, this))
     // Counts down its three seconds from the moment the window is made.
-    , Timer2(new platform::Timer(form1::kOpeningDelayMs, true, this))
-    , Timer3(new platform::Timer(form1::kCaptionIntervalMs, false, this))
+    , Timer2(new platform::Timer(3000, true, this))
+    , Timer3(new platform::Timer(100, false, this))
 {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -124,8 +122,8 @@ void OpeningAnimation::Timer3_Timer()
     }
 
     ++m_captionstep;
-    m_window->setWindowTitle(kCaption.left(m_captionstep));
-    m_controls.Command3->setText(kMoreCaption.left(m_captionstep));
+    m_window->setWindowTitle(QStringLiteral("The Amberdoor.").left(m_captionstep));
+    m_controls.Command3->setText(QStringLiteral("MORE>>").left(m_captionstep));
     if (m_captionstep == kCaptionCycle) {
         m_captionstep = 0;
         Timer3->setEnabled(false);
@@ -143,20 +141,16 @@ void OpeningAnimation::uncoverCalculator()
     const bool onAHalf = now == m_controls.pic[0] || now == m_controls.pic[1];
     if (now && !onAHalf && now->isVisible())
         return; // the user has gone somewhere in sight already
-    // Not as Tab would: a name box that holds a name already (the Logic
-    // window's DONE may have filled it meanwhile) keeps it unselected, so
-    // that the next key cannot replace it.
-    if (QWidget *first = firstControlInTabOrder())
-        first->setFocus(Qt::OtherFocusReason);
-}
-
-QWidget *OpeningAnimation::firstControlInTabOrder() const
-{
+    // To the first control in the tab order, but not as Tab would: a name
+    // box that holds a name already (the Logic window's DONE may have filled
+    // it meanwhile) keeps it unselected, so that the next key cannot replace
+    // it.
     QWidget *start = m_controls.pic[0];
     for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()
-            && w->window() == m_window)
-            return w;
+            && w->window() == m_window) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
-    return nullptr;
 }

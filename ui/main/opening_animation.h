@@ -36,7 +36,6 @@ private:
     void movePic(int index, int left);
     bool picInSight(int index) const;
     void uncoverCalculator();
-    QWidget *firstControlInTabOrder() const;
 
     const Form1Controls m_controls;
     QWidget *const m_window;

@@ -10,7 +10,6 @@
 #include "ui/platform/widgets/reachable.h"
 #include "ui/platform/widgets/taskbar.h"
 #include "ui/platform/widgets/widget_kit.h"
-#include "ui/side/about_texts.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -20,6 +19,21 @@
 using namespace platform;
 
 namespace {
+
+// What the window says about the program.
+const QString kTitle = QStringLiteral("Amberdoor");
+const QString kCredit = QStringLiteral("Made with love, for everyone in love.");
+const QString kDistribution = QStringLiteral("Free to share with everyone you love.");
+const QString kHomePageLabel = QStringLiteral("HomePage:");
+const QString kHomePage = QStringLiteral("amberdoor.example.org");
+const QString kHomePageTip =
+    QStringLiteral("Amberdoor's home on the web: https://amberdoor.example.org/");
+const QString kSecondHomePage = QStringLiteral("www.example.org/amberdoor");
+const QString kSecondHomePageTip =
+    QStringLiteral("News of new versions: https://www.example.org/amberdoor/");
+const QString kQuoteCredit =
+    QStringLiteral("LOVE Quote: Excerpts from 'A Saga of LOVE'  -By Velmor");
+const QString kContact = QStringLiteral("Say hello: amberdoor@example.org");
 
 // The heart's box: its top and height never change; its left edge slides
 // right in steps while the right edge stays put.
@@ -36,12 +50,6 @@ constexpr std::array kTitleColours = {Qt::darkGreen, Qt::darkCyan, Qt::darkRed, 
                                       Qt::darkYellow, Qt::lightGray, Qt::darkGray, Qt::blue,
                                       Qt::green, Qt::cyan, Qt::red, Qt::magenta, Qt::yellow,
                                       Qt::white};
-
-constexpr platform::TwipsRect kAboutClientArea{2010, 2130, 5745, 3090};
-
-constexpr int kColourStepMs = 1500;
-constexpr int kHeartStepMs = 100;
-constexpr int kEndAfterMs = 2000;
 
 Look homePage(const QColor &back, const QString &tip)
 {
@@ -69,10 +77,9 @@ Form2::Form2(QWidget *owner)
     setFont(platform::defaultFont());
     platform::setUpFixedWindow(this, QStringLiteral("About: Amberdoor."), assets::kHeart,
                                platform::TitleBarButtons::Close);
-    platform::placeClientArea(this, kAboutClientArea);
+    platform::placeClientArea(this, {2010, 2130, 5745, 3090});
     platform::keepOffTaskbar(this);
 
-    namespace about = side::about;
     const Look boxed{.back = color::kWindow,
                      .fore = color::kWindowText,
                      .alignment = Qt::AlignHCenter,
@@ -95,21 +102,20 @@ Form2::Form2(QWidget *owner)
     auto *command1 = addButton(this, "Command1", "&OK", {1920, 2520, 1935, 495}, {});
     QGroupBox *frame = addFrame(this, "Frame1", "INFORMATION", {120, 120, 5535, 2295},
                                 {.font = timesFont(9.75, Bold | Italic)});
-    addLabel(frame, "Label2", about::kCredit, {1800, 240, 3495, 255}, boxed);
-    m_lbl = addLabel(frame, "lbl", about::kTitle, {120, 240, 1500, 270}, title);
-    addLabel(frame, "Label3", about::kDistribution, {120, 600, 4455, 735}, distribution);
-    addLabel(frame, "Label4", about::kContact, {120, 1440, 5265, 615}, contact);
-    addLabel(frame, "Label1", about::kHomePage, {1560, 840, 2565, 225},
-             homePage(color::kButtonFace, about::kHomePageTip));
-    addLabel(frame, "Label5", about::kHomePageLabel, {720, 840, 855, 225},
+    addLabel(frame, "Label2", kCredit, {1800, 240, 3495, 255}, boxed);
+    m_lbl = addLabel(frame, "lbl", kTitle, {120, 240, 1500, 270}, title);
+    addLabel(frame, "Label3", kDistribution, {120, 600, 4455, 735}, distribution);
+    addLabel(frame, "Label4", kContact, {120, 1440, 5265, 615}, contact);
+    addLabel(frame, "Label1", kHomePage, {1560, 840, 2565, 225},
+             homePage(color::kButtonFace, kHomePageTip));
+    addLabel(frame, "Label5", kHomePageLabel, {720, 840, 855, 225},
              homePageLabel(color::kButtonFace));
-    addLabel(frame, "Label6", about::kQuoteCredit, {240, 1080, 4125, 210}, quoteCredit);
-    // From x 120 to 4560.
+    addLabel(frame, "Label6", kQuoteCredit, {240, 1080, 4125, 210}, quoteCredit);
     addLine(frame, "Line1", {120, 1080, 4560 - 120, kTwipsPerPixel}, {});
-    addLabel(frame, "Label7", about::kHomePageLabel, {1200, 1800, 855, 225},
+    addLabel(frame, "Label7", kHomePageLabel, {1200, 1800, 855, 225},
              homePageLabel(color::kPink));
-    addLabel(frame, "Label8", about::kSecondHomePage, {2040, 1800, 1755, 225},
-             homePage(color::kPink, about::kSecondHomePageTip));
+    addLabel(frame, "Label8", kSecondHomePage, {2040, 1800, 1755, 225},
+             homePage(color::kPink, kSecondHomePageTip));
     m_picture1 = addPicture(this, "Picture1", assets::kHeart,
                             {kHeartLeft, kHeartTop, kHeartDesignedWidth, kHeartHeight},
                             {.back = color::kButtonFace});
@@ -123,21 +129,19 @@ Form2::Form2(QWidget *owner)
     m_picture1->setAccessibleName(QStringLiteral("Sliding heart"));
     // Its texts sit in a titled frame, which a screen reader passes over as
     // the window opens; it reads the window's description, in reading order.
-    setAccessibleDescription(QStringList{about::kTitle, about::kCredit, about::kDistribution,
-                                         about::kHomePageLabel, about::kHomePage,
-                                         about::kQuoteCredit, about::kContact,
-                                         about::kHomePageLabel, about::kSecondHomePage}
+    setAccessibleDescription(QStringList{kTitle, kCredit, kDistribution, kHomePageLabel, kHomePage,
+                                         kQuoteCredit, kContact, kHomePageLabel, kSecondHomePage}
                                  .join(u' ')
                                  .simplified());
     placeHeart();
 
-    auto *timer1 = new platform::Timer(kColourStepMs, true, this);
+    auto *timer1 = new platform::Timer(1500, true, this);
     timer1->setObjectName(QStringLiteral("Timer1"));
     connect(timer1, &platform::Timer::tick, this, &Form2::Timer1_Timer);
-    auto *timer2 = new platform::Timer(kHeartStepMs, true, this);
+    auto *timer2 = new platform::Timer(100, true, this);
     timer2->setObjectName(QStringLiteral("Timer2"));
     connect(timer2, &platform::Timer::tick, this, &Form2::Timer2_Timer);
-    m_timer3 = new platform::Timer(kEndAfterMs, false, this);
+    m_timer3 = new platform::Timer(2000, false, this);
     m_timer3->setObjectName(QStringLiteral("Timer3"));
     connect(m_timer3, &platform::Timer::tick, this, &Form2::Timer3_Timer);
 

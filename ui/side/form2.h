@@ -41,7 +41,6 @@ private:
 
     void placeHeart();
 
-    // The title's colour in the cycle.
     std::size_t m_colourIndex = 0;
     int m_heartLeft;
     int m_heartWidth;

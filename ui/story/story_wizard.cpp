@@ -79,12 +79,6 @@ bool StoryWizard::runOnce()
     if (sex1.isEmpty())
         return false;
 
-    showStory(answers, sex1);
-    return true;
-}
-
-void StoryWizard::showStory(const QStringList &answers, const QString &sex1)
-{
     // A new window for every story; the guard covers an owner that goes
     // away while the story is open and takes its child with it.
     QPointer<Form3> form = new Form3(m_owner);
@@ -94,4 +88,5 @@ void StoryWizard::showStory(const QStringList &answers, const QString &sex1)
     form->exec();
     if (form)
         form->deleteLater();
+    return true;
 }

@@ -28,7 +28,6 @@ signals:
 
 private:
     bool runOnce();
-    void showStory(const QStringList &answers, const QString &sex1);
 
     platform::Dialogs &m_dialogs;
     QWidget *m_owner;
